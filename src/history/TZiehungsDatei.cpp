@@ -1,0 +1,121 @@
+#include "history/TZiehungsDatei.h"
+
+#include "shell/TDateiSchreiber.h"
+#include "shell/TFehler.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+using namespace Qt::StringLiterals;
+
+QString TZiehungsDatei::fehlerText(const QString& pfad, const QString& systemText)
+{
+    return QDir::toNativeSeparators(pfad) + u": "_s + systemText;
+}
+
+bool TZiehungsDatei::existiert() const
+{
+    return QFileInfo(m_pfad).isFile();
+}
+
+QVector<TZiehung> TZiehungsDatei::lesen() const
+{
+    QFile datei(m_pfad);
+    if (!datei.open(QIODevice::ReadOnly))
+        throw TFehler(fehlerText(m_pfad, datei.errorString()));
+    const QByteArray bytes = datei.readAll();
+    if (datei.error() != QFileDevice::NoError)
+        throw TFehler(fehlerText(m_pfad, datei.errorString()));
+    const qsizetype anzahl = bytes.size() / TZiehung::Groesse;
+    QVector<TZiehung> ziehungen;
+    ziehungen.reserve(anzahl);
+    for (qsizetype i = 0; i < anzahl; ++i)
+        ziehungen.append(TZiehung::ausBytes(bytes.constData() + i * TZiehung::Groesse));
+    return ziehungen;
+}
+
+void TZiehungsDatei::anlegen() const
+{
+    QFile datei(m_pfad);
+    if (!datei.open(QIODevice::WriteOnly | QIODevice::Append))
+        throw TFehler(fehlerText(m_pfad, datei.errorString()));
+}
+
+void TZiehungsDatei::anhaengen(const QVector<TZiehung>& neue) const
+{
+    QFile datei(m_pfad);
+    // Unbuffered, so a short write at a full disk is seen here and not lost in a flush.
+    if (!datei.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
+        throw TFehler(fehlerText(m_pfad, datei.errorString()));
+    // A fragment left by an interrupted append is cut off first, so records stay aligned.
+    const qint64 ganz = datei.size() / TZiehung::Groesse * TZiehung::Groesse;
+    if (ganz != datei.size() && !datei.resize(ganz))
+        throw TFehler(fehlerText(m_pfad, datei.errorString()));
+    if (!datei.seek(ganz))
+        throw TFehler(fehlerText(m_pfad, datei.errorString()));
+    QByteArray bytes;
+    bytes.reserve(neue.size() * TZiehung::Groesse);
+    for (const TZiehung& z : neue)
+        bytes.append(z.alsBytes());
+    if (datei.write(bytes) != bytes.size()) {
+        QString text = datei.errorString();
+        if (datei.error() == QFileDevice::NoError)
+            text = QStringLiteral("the disk is full or the file is too large");
+        datei.resize(ganz); // take back the part of a record that did get written
+        throw TFehler(fehlerText(m_pfad, text));
+    }
+    datei.close();
+    if (datei.error() != QFileDevice::NoError)
+        throw TFehler(fehlerText(m_pfad, datei.errorString()));
+}
+
+void TZiehungsDatei::neuSchreiben(const QVector<TZiehung>& alle) const
+{
+    QByteArray bytes;
+    bytes.reserve(alle.size() * TZiehung::Groesse);
+    for (const TZiehung& z : alle)
+        bytes.append(z.alsBytes());
+    TDateiSchreiber::ersetzen(m_pfad, bytes);
+}
+
+bool TZiehungsDatei::altKonvertieren(const QString& neuPfad, const QString& altPfad)
+{
+    if (QFileInfo::exists(neuPfad) || !QFileInfo(altPfad).isFile())
+        return false;
+    QFile alt(altPfad);
+    if (!alt.open(QIODevice::ReadOnly))
+        throw TFehler(fehlerText(altPfad, alt.errorString()));
+    const QByteArray bytes = alt.readAll();
+    if (alt.error() != QFileDevice::NoError)
+        throw TFehler(fehlerText(altPfad, alt.errorString()));
+    QVector<TZiehung> ziehungen;
+    const qsizetype anzahl = bytes.size() / TZiehung::AltGroesse;
+    ziehungen.reserve(anzahl);
+    for (qsizetype i = 0; i < anzahl; ++i)
+        ziehungen.append(TZiehung::ausAltBytes(bytes.constData() + i * TZiehung::AltGroesse));
+    TZiehungsDatei(neuPfad).neuSchreiben(ziehungen);
+    return true;
+}
+
+void THistorie::setPfad(const QString& pfad)
+{
+    m_datei = TZiehungsDatei(pfad);
+    m_gueltig = false;
+}
+
+const QVector<TZiehung>& THistorie::ziehungen()
+{
+    const QFileInfo info(m_datei.pfad());
+    if (!info.isFile()) {
+        m_gueltig = false;
+        m_ziehungen = m_datei.lesen(); // throws with the system's text for a missing file
+    }
+    if (m_gueltig && info.size() == m_groesse && info.lastModified() == m_geaendert)
+        return m_ziehungen;
+    m_ziehungen = m_datei.lesen();
+    m_groesse = info.size();
+    m_geaendert = info.lastModified();
+    m_gueltig = true;
+    return m_ziehungen;
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "history/TZiehung.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QVector>
+
+// The history file: a flat sequence of 32-byte records in ascending date order.
+// Every failure throws TFehler with the system's error text; nothing is swallowed.
+class TZiehungsDatei
+{
+public:
+    explicit TZiehungsDatei(QString pfad) : m_pfad(std::move(pfad)) {}
+
+    const QString& pfad() const { return m_pfad; }
+    bool existiert() const;
+
+    // All whole records; a trailing fragment shorter than one record is ignored.
+    QVector<TZiehung> lesen() const;
+    // Creates the file empty when it is missing.
+    void anlegen() const;
+    // Appends and flushes; a crash leaves at most a trailing fragment.
+    void anhaengen(const QVector<TZiehung>& neue) const;
+    // Replaces the whole file atomically: the old one stays intact until the new one is complete.
+    void neuSchreiben(const QVector<TZiehung>& alle) const;
+
+    // Converts the legacy 16-byte file once when the history file is missing.
+    // Returns true when a conversion took place.
+    static bool altKonvertieren(const QString& neuPfad, const QString& altPfad);
+
+    // Text of a file failure as the user sees it.
+    static QString fehlerText(const QString& pfad, const QString& systemText);
+
+private:
+    QString m_pfad;
+};
+
+// The history held in memory, read again only when the file changed on disk.
+class THistorie
+{
+public:
+    explicit THistorie(QString pfad) : m_datei(std::move(pfad)) {}
+
+    const TZiehungsDatei& datei() const { return m_datei; }
+    const QString& pfad() const { return m_datei.pfad(); }
+    void setPfad(const QString& pfad);
+
+    // The records of the file; throws TFehler when it cannot be read.
+    const QVector<TZiehung>& ziehungen();
+    // Forget what is held, after the program wrote the file itself.
+    void verwerfen() { m_gueltig = false; }
+
+private:
+    TZiehungsDatei m_datei;
+    QVector<TZiehung> m_ziehungen;
+    bool m_gueltig = false;
+    qint64 m_groesse = -1;
+    QDateTime m_geaendert;
+};

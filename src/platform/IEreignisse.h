@@ -1,0 +1,14 @@
+#pragma once
+
+// The window's event loop as long operations see it.
+class IEreignisse
+{
+public:
+    virtual ~IEreignisse() = default;
+    // Lets pending window events run; throttled, so calling it per attempt costs little.
+    virtual void verarbeiten() = 0;
+    // Repaints the windows now (between the rows of a calculation, once per analysis round).
+    virtual void neuZeichnen() = 0;
+    // The busy cursor on long operations.
+    virtual void sanduhr(bool an) = 0;
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+class IDialoge;
+class IShell;
+class IKlang;
+class IEreignisse;
+class IUhr;
+class IHttp;
+class IZahlenwahlDialog;
+class IZiehungsEingabe;
+
+// Everything outside the core, as one set: the windows fill it with Qt implementations,
+// tests with scripted fakes. Every port must be set before an operation runs.
+struct TPorts
+{
+    IDialoge* dialoge = nullptr;
+    IShell* shell = nullptr;
+    IKlang* klang = nullptr;
+    IEreignisse* ereignisse = nullptr;
+    IUhr* uhr = nullptr;
+    IHttp* http = nullptr;
+    IZahlenwahlDialog* zahlenwahl = nullptr;
+    IZiehungsEingabe* ziehungsEingabe = nullptr;
+};

@@ -1,0 +1,31 @@
+#include "shell/TDatum.h"
+
+#include <QLocale>
+
+using namespace Qt::StringLiterals;
+
+namespace TDatum {
+
+QString wochentagKurz(const QDate& datum)
+{
+    static const QString namen[] = {u"Mo"_s, u"Di"_s, u"Mi"_s, u"Do"_s, u"Fr"_s, u"Sa"_s, u"So"_s};
+    const int tag = datum.dayOfWeek();
+    return tag >= 1 && tag <= 7 ? namen[tag - 1] : QString();
+}
+
+QString kurzMitTag(const QDate& datum)
+{
+    return wochentagKurz(datum) + u' ' + datum.toString(u"dd.MM.yy"_s);
+}
+
+QString kurz(const QDate& datum)
+{
+    return datum.toString(u"dd.MM.yyyy"_s);
+}
+
+QString kompakt(const QDate& datum)
+{
+    return datum.toString(u"yyyyMMdd"_s);
+}
+
+} // namespace TDatum

@@ -1,0 +1,24 @@
+#include "shell/TKern.h"
+
+#include "platform/IUhr.h"
+
+TKern::TKern(const TOrte& orte, const TSpielregeln& regeln)
+    : m_orte(orte), m_regeln(regeln), m_schein(m_regeln), m_historie(QString())
+{
+    m_felder.Home = m_orte.Home;
+    m_historie.setPfad(zahlenPfad());
+}
+
+TKern::~TKern() = default;
+
+THistorie& TKern::historie()
+{
+    if (m_historie.pfad() != zahlenPfad())
+        m_historie.setPfad(zahlenPfad());
+    return m_historie;
+}
+
+void TKern::zufallVonUhr()
+{
+    m_zufall.Zufallsstand = static_cast<quint32>(uhr().zaehler());
+}

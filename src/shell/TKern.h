@@ -1,0 +1,96 @@
+#pragma once
+
+#include "generator/TOptionen.h"
+#include "generator/TSpielregeln.h"
+#include "generator/TZufall.h"
+#include "history/TZiehungsDatei.h"
+#include "platform/IDialoge.h"
+#include "platform/TPorts.h"
+#include "sheet/TTippSchein.h"
+#include "shell/TFehler.h"
+#include "shell/TFormFelder.h"
+#include "shell/TMeldungen.h"
+#include "shell/TOberflaeche.h"
+#include "shell/TOrte.h"
+#include "shell/TStatusLeiste.h"
+#include "stats/TDiagramm.h"
+
+#include <QObject>
+
+// The program's core: the shared state of the main window as small models, the ports
+// to everything outside, and the operations of each subsystem. The windows bind to it
+// and forward every user action here.
+class TKern : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TKern(const TOrte& orte, const TSpielregeln& regeln = TSpielregeln::aktuell());
+    ~TKern() override;
+
+    const TOrte& orte() const { return m_orte; }
+    const TSpielregeln& regeln() const { return m_regeln; }
+    TFormFelder& felder() { return m_felder; }
+    const TFormFelder& felder() const { return m_felder; }
+    TMeldungen& meldungen() { return m_meldungen; }
+    QString Meldung(int n) const { return m_meldungen.Meldung(n); }
+    TZufall& zufall() { return m_zufall; }
+    TOptionen& optionen() { return m_optionen; }
+    TTippSchein& schein() { return m_schein; }
+    TDiagramm& diagramm() { return m_diagramm; }
+    TStatusLeiste& status() { return m_status; }
+    TOberflaeche& oberflaeche() { return m_oberflaeche; }
+
+    // The history file Home + ZahlenFile, held in memory between reads.
+    THistorie& historie();
+    QString zahlenPfad() const { return m_felder.Home + m_felder.ZahlenFile; }
+
+    const TPorts& ports() const { return m_ports; }
+    void setPorts(const TPorts& ports) { m_ports = ports; }
+    IDialoge& dialoge() const { return *pruefe(m_ports.dialoge); }
+    IShell& shell() const { return *pruefe(m_ports.shell); }
+    IKlang& klang() const { return *pruefe(m_ports.klang); }
+    IEreignisse& ereignisse() const { return *pruefe(m_ports.ereignisse); }
+    IUhr& uhr() const { return *pruefe(m_ports.uhr); }
+    IHttp& http() const { return *pruefe(m_ports.http); }
+    IZahlenwahlDialog& zahlenwahlDialog() const { return *pruefe(m_ports.zahlenwahl); }
+    IZiehungsEingabe& ziehungsEingabe() const { return *pruefe(m_ports.ziehungsEingabe); }
+
+    // Seeds the random source from the high-resolution counter.
+    void zufallVonUhr();
+
+    // Runs an operation; a TFehler it throws ends it and is shown to the user.
+    // Returns false when the operation failed.
+    template <typename F>
+    bool ausfuehren(F&& operation)
+    {
+        try {
+            operation();
+            return true;
+        } catch (const TFehler& fehler) {
+            dialoge().fehler(fehler.text());
+            return false;
+        }
+    }
+
+private:
+    template <typename T>
+    static T* pruefe(T* port)
+    {
+        Q_ASSERT_X(port, "TKern", "port not set");
+        return port;
+    }
+
+    TOrte m_orte;
+    TSpielregeln m_regeln;
+    TFormFelder m_felder;
+    TMeldungen m_meldungen;
+    TZufall m_zufall;
+    TOptionen m_optionen;
+    TTippSchein m_schein;
+    TDiagramm m_diagramm;
+    TStatusLeiste m_status;
+    TOberflaeche m_oberflaeche;
+    THistorie m_historie;
+    TPorts m_ports;
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Where the program keeps its files. Home is the program's own folder (a portable
+// install, or the build tree); when that folder is not writable, the per-user data
+// folder. Shipped read-only files are looked up beside the program first, then in the
+// installed data folders. Nothing else builds these paths.
+struct TOrte
+{
+    QString programmOrdner; // folder of the program's file, ending in '/'
+    QString Home;           // writable data folder, ending in '/'
+    QStringList datenOrdner; // where shipped files are searched, in order
+
+    static TOrte bestimmen(const QString& programmOrdner);
+
+    // Full path of a shipped file or folder ("land/EuroVek.txt", "yippee.wav", "Script");
+    // the first place where it exists, else the place beside the program.
+    QString mitgeliefert(const QString& relativ) const;
+};

@@ -1,0 +1,63 @@
+#include "support/TTestKern.h"
+
+#include "shell/TDatum.h"
+
+#include <QFile>
+#include <QTextStream>
+
+using namespace Qt::StringLiterals;
+
+TTestKern::TTestKern(const TSpielregeln& regeln)
+{
+    EXPECT_TRUE(m_ordner.isValid());
+    TOrte orte;
+    orte.programmOrdner = m_ordner.path() + u'/';
+    orte.Home = orte.programmOrdner;
+    orte.datenOrdner = {orte.programmOrdner, QStringLiteral(EUROVEK_BIN) + u'/'};
+    m_kern = std::make_unique<TKern>(orte, regeln);
+    m_kern->setPorts(m_fakes.ports());
+}
+
+void TTestKern::historieSchreiben(const QVector<TZiehung>& ziehungen)
+{
+    TZiehungsDatei(m_kern->zahlenPfad()).neuSchreiben(ziehungen);
+    m_kern->historie().verwerfen();
+}
+
+TZiehung ziehung(const QDate& datum, std::initializer_list<int> zahlen, int s1, int s2)
+{
+    TZiehung z;
+    z.Datum = TDatum::aus(datum);
+    int i = 1;
+    for (int zahl : zahlen)
+        z.Zahlen[i++] = static_cast<quint8>(zahl);
+    z.Zahlen[7] = static_cast<quint8>(s1);
+    z.Zahlen[8] = static_cast<quint8>(s2);
+    return z;
+}
+
+QString datenPfad(const QString& name)
+{
+    return QStringLiteral(EUROVEK_DATEN) + u'/' + name;
+}
+
+QVector<TZiehung> echteHistorie()
+{
+    QFile datei(datenPfad(u"euromillions.csv"_s));
+    if (!datei.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        ADD_FAILURE() << "cannot read the real history: " << datei.fileName().toStdString();
+        return {};
+    }
+    QVector<TZiehung> ziehungen;
+    QTextStream ein(&datei);
+    ein.readLine(); // header
+    while (!ein.atEnd()) {
+        const QStringList f = ein.readLine().split(u',');
+        if (f.size() != 8)
+            continue;
+        ziehungen.append(ziehung(QDate::fromString(f[0], Qt::ISODate),
+                                 {f[1].toInt(), f[2].toInt(), f[3].toInt(), f[4].toInt(), f[5].toInt()},
+                                 f[6].toInt(), f[7].toInt()));
+    }
+    return ziehungen;
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "support/TTestPorts.h"
+
+#include "history/TZiehung.h"
+#include "shell/TKern.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// A core over a temporary Home folder with fake ports.
+class TTestKern
+{
+public:
+    explicit TTestKern(const TSpielregeln& regeln = TSpielregeln::aktuell());
+
+    TKern& kern() { return *m_kern; }
+    TTestPorts& fakes() { return m_fakes; }
+    QString home() const { return m_kern->felder().Home; }
+
+    // Writes the history file of Home.
+    void historieSchreiben(const QVector<TZiehung>& ziehungen);
+
+private:
+    QTemporaryDir m_ordner;
+    TTestPorts m_fakes;
+    std::unique_ptr<TKern> m_kern;
+};
+
+// A draw from a date and its five numbers and two stars.
+TZiehung ziehung(const QDate& datum, std::initializer_list<int> zahlen, int s1, int s2);
+
+// The real draw history from the shared data folder, oldest first.
+QVector<TZiehung> echteHistorie();
+// Path of a file in the shared data folder.
+QString datenPfad(const QString& name);
