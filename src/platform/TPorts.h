@@ -8,6 +8,7 @@ class IUhr;
 class IHttp;
 class IZahlenwahlDialog;
 class IZiehungsEingabe;
+class IHauptfenster;
 
 // Everything outside the core, as one set: the windows fill it with Qt implementations,
 // tests with scripted fakes. Every port must be set before an operation runs.
@@ -21,4 +22,5 @@ struct TPorts
     IHttp* http = nullptr;
     IZahlenwahlDialog* zahlenwahl = nullptr;
     IZiehungsEingabe* ziehungsEingabe = nullptr;
+    IHauptfenster* hauptfenster = nullptr;
 };

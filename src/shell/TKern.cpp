@@ -1,5 +1,6 @@
 #include "shell/TKern.h"
 
+#include "evaluation/TScheinpruefung.h"
 #include "platform/IUhr.h"
 
 TKern::TKern(const TOrte& orte, const TSpielregeln& regeln)
@@ -7,6 +8,7 @@ TKern::TKern(const TOrte& orte, const TSpielregeln& regeln)
 {
     m_felder.Home = m_orte.Home;
     m_historie.setPfad(zahlenPfad());
+    m_pruefung = std::make_unique<TScheinpruefung>(*this);
 }
 
 TKern::~TKern() = default;

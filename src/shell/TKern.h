@@ -17,6 +17,10 @@
 
 #include <QObject>
 
+#include <memory>
+
+class TScheinpruefung;
+
 // The program's core: the shared state of the main window as small models, the ports
 // to everything outside, and the operations of each subsystem. The windows bind to it
 // and forward every user action here.
@@ -55,6 +59,10 @@ public:
     IHttp& http() const { return *pruefe(m_ports.http); }
     IZahlenwahlDialog& zahlenwahlDialog() const { return *pruefe(m_ports.zahlenwahl); }
     IZiehungsEingabe& ziehungsEingabe() const { return *pruefe(m_ports.ziehungsEingabe); }
+    IHauptfenster& hauptfenster() const { return *pruefe(m_ports.hauptfenster); }
+
+    // The operations of the subsystems.
+    TScheinpruefung& pruefung() { return *m_pruefung; }
 
     // Seeds the random source from the high-resolution counter.
     void zufallVonUhr();
@@ -93,4 +101,6 @@ private:
     TOberflaeche m_oberflaeche;
     THistorie m_historie;
     TPorts m_ports;
+
+    std::unique_ptr<TScheinpruefung> m_pruefung;
 };

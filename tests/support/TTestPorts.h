@@ -2,6 +2,7 @@
 
 #include "platform/IDialoge.h"
 #include "platform/IEreignisse.h"
+#include "platform/IHauptfenster.h"
 #include "platform/IHttp.h"
 #include "platform/IKlang.h"
 #include "platform/IShell.h"
@@ -143,6 +144,22 @@ public:
     }
 };
 
+class TFakeHauptfenster : public IHauptfenster
+{
+public:
+    int h = 600;
+    int b = 900;
+    bool istNormal = true;
+    int hoehe() const override { return h; }
+    int breite() const override { return b; }
+    bool normal() const override { return istNormal; }
+    void setGroesse(int hoehe, int breite) override
+    {
+        h = hoehe;
+        b = breite;
+    }
+};
+
 // One fake of every port.
 struct TTestPorts
 {
@@ -154,9 +171,10 @@ struct TTestPorts
     TFakeHttp http;
     TFakeZahlenwahl zahlenwahl;
     TFakeZiehungsEingabe ziehungsEingabe;
+    TFakeHauptfenster hauptfenster;
 
     TPorts ports()
     {
-        return {&dialoge, &shell, &klang, &ereignisse, &uhr, &http, &zahlenwahl, &ziehungsEingabe};
+        return {&dialoge, &shell, &klang, &ereignisse, &uhr, &http, &zahlenwahl, &ziehungsEingabe, &hauptfenster};
     }
 };
