@@ -1,5 +1,10 @@
 #include "forms/TForm1.h"
 
+#include "forms/TBerechnungSeite.h"
+#include "forms/TDatenbankSeite.h"
+#include "forms/TDiagrammSeite.h"
+#include "forms/TInternetSeite.h"
+#include "forms/TTippSeite.h"
 #include "shell/TKern.h"
 
 #include <QLabel>
@@ -34,15 +39,11 @@ void TForm1::seitenBauen()
 {
     m_PageControl1 = new QTabWidget(this);
     m_PageControl1->setObjectName(u"PageControl1"_s);
-    const std::pair<const char16_t*, const char16_t*> seiten[] = {
-        {u"TabSheet1", u"Tipp-Übersicht"}, {u"TabSheet5", u"Diagramm"}, {u"TabSheet2", u"Datenbank"},
-        {u"TabSheet3", u"Berechnung"},     {u"TabSheet4", u"Internet-Optionen"},
-    };
-    for (const auto& [name, titel] : seiten) {
-        auto* seite = new QWidget(m_PageControl1);
-        seite->setObjectName(QString::fromUtf16(name));
-        m_PageControl1->addTab(seite, QString::fromUtf16(titel));
-    }
+    m_PageControl1->addTab(new TTippSeite(m_kern, m_PageControl1), u"Tipp-Übersicht"_s);
+    m_PageControl1->addTab(new TDiagrammSeite(m_kern, m_PageControl1), u"Diagramm"_s);
+    m_PageControl1->addTab(new TDatenbankSeite(m_kern, m_PageControl1), u"Datenbank"_s);
+    m_PageControl1->addTab(new TBerechnungSeite(m_kern, m_PageControl1), u"Berechnung"_s);
+    m_PageControl1->addTab(new TInternetSeite(m_kern, m_PageControl1), u"Internet-Optionen"_s);
     setCentralWidget(m_PageControl1);
 }
 
