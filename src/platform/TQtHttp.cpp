@@ -1,0 +1,73 @@
+#include "platform/TQtHttp.h"
+
+#include <QEventLoop>
+#include <QNetworkAccessManager>
+#include <QNetworkCookieJar>
+#include <QNetworkProxy>
+#include <QNetworkReply>
+#include <QSslConfiguration>
+#include <QUrl>
+
+using namespace Qt::StringLiterals;
+
+TQtHttp::TQtHttp(const QList<QSslCertificate>& zusaetzlicheZertifikate)
+    : m_netz(std::make_unique<QNetworkAccessManager>()), m_zertifikate(zusaetzlicheZertifikate)
+{
+    m_netz->setCookieJar(new QNetworkCookieJar(m_netz.get()));
+    m_netz->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+    m_netz->setTransferTimeout(Zeitlimit);
+}
+
+TQtHttp::~TQtHttp() = default;
+
+THttpAntwort TQtHttp::holen(const THttpAnfrage& anfrage)
+{
+    THttpAntwort antwort;
+    const QUrl adresse(anfrage.adresse, QUrl::StrictMode);
+    const QString schema = adresse.scheme().toLower();
+    if (!adresse.isValid() || (schema != u"http"_s && schema != u"https"_s) || adresse.host().isEmpty()) {
+        antwort.fehlerText = u"Invalid address: "_s + anfrage.adresse;
+        antwort.statusZeile = antwort.fehlerText;
+        return antwort;
+    }
+
+    if (anfrage.proxyHost.isEmpty())
+        m_netz->setProxy(QNetworkProxy(QNetworkProxy::NoProxy));
+    else
+        m_netz->setProxy(QNetworkProxy(QNetworkProxy::HttpProxy, anfrage.proxyHost, anfrage.proxyPort));
+
+    QNetworkRequest req(adresse);
+    req.setHeader(QNetworkRequest::UserAgentHeader, u"Tippwerk"_s);
+    req.setRawHeader("Accept", "text/html, */*");
+    req.setMaximumRedirectsAllowed(MaxUmleitungen);
+    req.setTransferTimeout(Zeitlimit);
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    tls.setProtocol(QSsl::TlsV1_2OrLater);
+    tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
+    if (!m_zertifikate.isEmpty())
+        tls.addCaCertificates(m_zertifikate);
+    req.setSslConfiguration(tls);
+
+    QNetworkReply* reply = m_netz->get(req);
+    if (!reply->isFinished()) {
+        QEventLoop warten;
+        QObject::connect(reply, &QNetworkReply::finished, &warten, &QEventLoop::quit);
+        // Network events run, user input waits: nothing else starts while this request runs.
+        warten.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+
+    antwort.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const QString grund = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
+    antwort.fehler = reply->error() != QNetworkReply::NoError || antwort.status >= 400;
+    antwort.fehlerText = reply->error() != QNetworkReply::NoError ? reply->errorString() : QString();
+    if (antwort.status > 0)
+        antwort.statusZeile = u"HTTP/1.1 "_s + QString::number(antwort.status) + u' ' + grund;
+    else
+        antwort.statusZeile = antwort.fehlerText;
+    antwort.letzteAenderung = reply->header(QNetworkRequest::LastModifiedHeader).toDateTime();
+    // An aborted reply (time-out) is closed; reading it would only warn.
+    if (reply->isOpen())
+        antwort.inhalt = reply->readAll();
+    delete reply;
+    return antwort;
+}
