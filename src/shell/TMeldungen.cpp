@@ -84,5 +84,21 @@ QStringList TMeldungen::deutsch()
         u"Ziehung gefunden"_s,                                                              // 62
         u"Treffer von Ziehungen in der Datenbank"_s,                                        // 63
         u"Wie oft gab es bei der nächsten Ziehung ähnliche Zahlen"_s,                       // 64
+        // Texts of the draw exchange with CSV files.
+        u"Ziehungen importieren…"_s,                                                        // 65
+        u"Ziehungen exportieren…"_s,                                                        // 66
+        u"CSV-Datei|*.csv"_s,                                                               // 67
+        u"%1 Ziehungen hinzugefügt, %2 ersetzt, %3 unverändert, %4 abgelehnt."_s,           // 68
+        u"Zeile %1: %2"_s,                                                                  // 69
+        u"kein Ziehungstag"_s,                                                              // 70
+        u"Zahl außerhalb von 1 bis 50"_s,                                                   // 71
+        u"Stern außerhalb von 1 bis %1"_s,                                                  // 72
+        u"Zahlen nicht verschieden"_s,                                                      // 73
+        u"Sterne nicht verschieden"_s,                                                      // 74
+        u"Datum nicht lesbar"_s,                                                            // 75
+        u"falsche Anzahl von Feldern"_s,                                                    // 76
+        u"Datum in der Datei doppelt"_s,                                                    // 77
+        u"%1 Ziehungen exportiert."_s,                                                      // 78
+        u"Die Kopfzeile nennt nicht alle Spalten date, n1-n5, s1, s2."_s,                    // 79
     };
 }

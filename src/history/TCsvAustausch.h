@@ -1,0 +1,71 @@
+#pragma once
+
+#include "history/TZiehung.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QVector>
+
+class TMeldungen;
+class TZiehungsDatei;
+
+// Why a CSV line was refused.
+enum class TCsvGrund {
+    KeinZiehungstag,
+    ZahlAusserhalb,
+    SternAusserhalb,
+    ZahlenDoppelt,
+    SterneDoppelt,
+    DatumUnlesbar,
+    FelderAnzahl,
+    DatumDoppelt,
+    KopfUnvollstaendig
+};
+
+struct TCsvAblehnung
+{
+    int zeile = 0; // line number in the file, from 1
+    TCsvGrund grund{};
+    int sternMax = 0; // the star range in force on the line's date, for the text
+    QString text;     // the line as it stands
+};
+
+// The draws a CSV file holds, and the lines refused on the way.
+struct TCsvLesung
+{
+    QVector<TZiehung> ziehungen;
+    QList<TCsvAblehnung> abgelehnt;
+    bool kopfUnvollstaendig = false; // a header that lacks a needed column: nothing is read
+};
+
+// What an import did to the history.
+struct TImportBericht
+{
+    int hinzugefuegt = 0;
+    int ersetzt = 0;
+    int unveraendert = 0;
+    QList<TCsvAblehnung> abgelehnt;
+};
+
+// Exchange of the draw history with CSV files: columns date,n1,n2,n3,n4,n5,s1,s2
+// (ISO dates or dd.mm.yyyy; any column order given by a header; ',' or ';' between fields).
+// Every line is checked against the game rules in force on its date.
+class TCsvAustausch
+{
+public:
+    static TCsvLesung lesen(const QByteArray& inhalt);
+    // Merges the read draws into the history by date: a stored date is replaced only when its
+    // values differ; the result stays in date order.
+    static TImportBericht zusammenfuehren(QVector<TZiehung>& historie, const TCsvLesung& lesung);
+    // Reads the CSV file, merges, and writes the history once, atomically (nothing when
+    // nothing changed). Throws TFehler when a file cannot be read or written.
+    static TImportBericht importieren(const QString& csvPfad, const TZiehungsDatei& historie);
+
+    static QByteArray exportText(const QVector<TZiehung>& ziehungen);
+    // Writes every record, oldest first; returns how many.
+    static int exportieren(const TZiehungsDatei& historie, const QString& csvPfad);
+
+    static QString grundText(const TCsvAblehnung& ablehnung, const TMeldungen& meldungen);
+    static QString berichtText(const TImportBericht& bericht, const TMeldungen& meldungen);
+};
