@@ -7,6 +7,7 @@
 #include "shell/TZahlText.h"
 
 #include <algorithm>
+#include <bit>
 #include <limits>
 
 using namespace Qt::StringLiterals;
@@ -53,11 +54,11 @@ QString ganzzahl(qint64 wert)
 }
 
 // The average cross sum of a caption; an empty window shows 0 instead of dividing by zero.
-QString durchschnitt(double summe, double anzahl)
+QString durchschnitt(qint64 summe, qint64 anzahl)
 {
     if (anzahl <= 0)
         return ganzzahl(0);
-    return ganzzahl(static_cast<qint64>(TDatum::runden(summe / anzahl)));
+    return ganzzahl(static_cast<qint64>(TDatum::runden(static_cast<double>(summe) / static_cast<double>(anzahl))));
 }
 
 struct TSpanne
@@ -114,8 +115,8 @@ void TStatistiken::SpeedButton2Click()
     f.dfb = m_kern.optionen().DateTimePicker(1);
 
     std::array<int, TabelleBis + 1> anzahl{};
-    double n = 0;
-    double summe = 0;
+    qint64 n = 0;
+    qint64 summe = 0;
     TDiagramm& d = m_kern.diagramm();
     d.zuruecksetzen();
     for (const TZiehung& z : alle) {
@@ -127,7 +128,7 @@ void TStatistiken::SpeedButton2Click()
                 ++anzahl[zahl];
             summe += zahl;
         }
-        n += 1;
+        ++n;
     }
 
     TSpanne spanne;
@@ -137,8 +138,8 @@ void TStatistiken::SpeedButton2Click()
     }
     bereichSetzen(0, spanne.minimum, spanne.maximum);
     d.setUntenAutomatisch();
-    d.setTitel(m_kern.Meldung(6) + u"     "_s + m_kern.Meldung(7) + ganzzahl(static_cast<qint64>(n)) + u"    "_s +
-               m_kern.Meldung(8) + durchschnitt(summe, n));
+    d.setTitel(m_kern.Meldung(6) + u"     "_s + m_kern.Meldung(7) + ganzzahl(n) + u"    "_s + m_kern.Meldung(8) +
+               durchschnitt(summe, n));
 }
 
 void TStatistiken::SpeedButton9Click()
@@ -152,8 +153,8 @@ void TStatistiken::SpeedButton9Click()
     std::array<int, QuersummeBis + 1> anzahl{};
     int kleinste = 500;
     int groesste = 0;
-    double n = 0;
-    double summe = 0;
+    qint64 n = 0;
+    qint64 summe = 0;
     TDiagramm& d = m_kern.diagramm();
     d.zuruecksetzen();
     for (const TZiehung& z : alle) {
@@ -166,7 +167,7 @@ void TStatistiken::SpeedButton9Click()
         ++anzahl[qs];
         kleinste = std::min(kleinste, qs);
         groesste = std::max(groesste, qs);
-        n += 1;
+        ++n;
         summe += qs;
     }
 
@@ -174,8 +175,8 @@ void TStatistiken::SpeedButton9Click()
         d.hinzufuegen(qs, anzahl[qs], TDiagramm::SerienFarbe);
     d.setLinksAutomatisch();
     d.setUntenAutomatisch();
-    d.setTitel(m_kern.Meldung(18) + u"    "_s + m_kern.Meldung(7) + ganzzahl(static_cast<qint64>(n)) + u"     "_s +
-               m_kern.Meldung(8) + durchschnitt(summe, n));
+    d.setTitel(m_kern.Meldung(18) + u"    "_s + m_kern.Meldung(7) + ganzzahl(n) + u"     "_s + m_kern.Meldung(8) +
+               durchschnitt(summe, n));
 }
 
 void TStatistiken::Button2Click()
@@ -206,7 +207,8 @@ void TStatistiken::laeufe(int laenge, int letzterStart, int punkte, bool endeInD
     std::array<int, TabelleBis + 1> anzahl{};
     int n = 0;
     int gesamt = 0;
-    const quint64 lauf = (quint64(1) << laenge) - 1;
+    // Bits 1..letzterStart: the starts this statistic counts.
+    const quint64 starts = ((quint64(1) << (letzterStart + 1)) - 1) & ~quint64(1);
     const TZiehung* letzte = nullptr;
     TDiagramm& d = m_kern.diagramm();
     d.zuruecksetzen();
@@ -214,12 +216,14 @@ void TStatistiken::laeufe(int laenge, int letzterStart, int punkte, bool endeInD
     for (const TZiehung& z : alle) {
         if (!imFenster(z.Datum, f.aktDatum, ende, false))
             continue;
+        // Bit i survives when i, i+1, ... i+laenge-1 were all drawn.
         const quint64 maske = zahlenMaske(z);
-        for (int i = 1; i <= letzterStart; ++i) {
-            if (((maske >> i) & lauf) == lauf) {
-                ++anzahl[i];
-                ++gesamt;
-            }
+        quint64 gefunden = maske & starts;
+        for (int k = 1; k < laenge; ++k)
+            gefunden &= maske >> k;
+        for (; gefunden; gefunden &= gefunden - 1) {
+            ++anzahl[static_cast<size_t>(std::countr_zero(gefunden))];
+            ++gesamt;
         }
         ++n;
         letzte = &z;
@@ -261,26 +265,29 @@ void TStatistiken::Button5Click()
     f.aktDatum = m_kern.optionen().DateTimePicker(2);
     f.dfb = m_kern.optionen().DateTimePicker(1);
 
-    std::array<int, TabelleBis + 1> offen;
-    offen.fill(1);
+    // Counting draws since the last appearance gives the values of the per-draw counters
+    // (all +1, the drawn ones back to 1) without touching every counter per draw.
+    std::array<int, TabelleBis + 1> zuletzt{};
+    int n = 0;
     TDiagramm& d = m_kern.diagramm();
     d.zuruecksetzen();
     for (const TZiehung& z : alle) {
         if (!imFenster(z.Datum, f.aktDatum, f.dfb, false))
             continue;
-        for (int& wert : offen)
-            ++wert;
+        ++n;
         for (int i = 1; i <= 5; ++i) {
             const int zahl = z.Zahlen[i];
             if (zahl <= TabelleBis)
-                offen[zahl] = 1;
+                zuletzt[static_cast<size_t>(zahl)] = n;
         }
     }
 
     TSpanne spanne;
     for (int zahl = 1; zahl <= TabelleBis; ++zahl) {
-        d.hinzufuegen(zahl, offen[zahl], TDiagramm::zahlFarbe(zahl));
-        spanne.nimm(offen[zahl]);
+        // Never drawn: the counter started at 1 and grew with every draw.
+        const int wert = zuletzt[static_cast<size_t>(zahl)] ? n - zuletzt[static_cast<size_t>(zahl)] + 1 : n + 1;
+        d.hinzufuegen(zahl, wert, TDiagramm::zahlFarbe(zahl));
+        spanne.nimm(wert);
     }
     bereichSetzen(0, spanne.minimum, spanne.maximum);
     d.setUntenAutomatisch();
@@ -337,25 +344,27 @@ void TStatistiken::Button8Click()
     const double ende = m_kern.optionen().DateTimePicker(1);
     const int sterne = sternMax();
 
-    std::array<int, TabelleBis + 1> offen{};
+    std::array<int, TabelleBis + 1> zuletzt{};
+    int n = 0;
     TDiagramm& d = m_kern.diagramm();
     d.zuruecksetzen();
     for (const TZiehung& z : *alle) {
         if (!imFenster(z.Datum, f.aktDatum, ende, false))
             continue;
-        for (int stern = 1; stern <= sterne; ++stern)
-            ++offen[stern];
+        ++n;
         for (int j = 7; j <= 8; ++j) {
             const int stern = z.Zahlen[j];
             if (stern >= 1 && stern <= sterne)
-                offen[stern] = 1;
+                zuletzt[static_cast<size_t>(stern)] = n;
         }
     }
 
     TSpanne spanne;
     for (int stern = 1; stern <= sterne; ++stern) {
-        d.hinzufuegen(stern, offen[stern], TDiagramm::SerienFarbe);
-        spanne.nimm(offen[stern]);
+        // Never drawn: the counter started at 0, so it shows N rather than N + 1.
+        const int wert = zuletzt[static_cast<size_t>(stern)] ? n - zuletzt[static_cast<size_t>(stern)] + 1 : n;
+        d.hinzufuegen(stern, wert, TDiagramm::SerienFarbe);
+        spanne.nimm(wert);
     }
     bereichSetzen(-100, spanne.minimum, spanne.maximum);
     d.setUntenAutomatisch();
