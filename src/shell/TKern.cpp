@@ -2,6 +2,7 @@
 
 #include "evaluation/TScheinpruefung.h"
 #include "platform/IUhr.h"
+#include "stats/TStatistiken.h"
 
 TKern::TKern(const TOrte& orte, const TSpielregeln& regeln)
     : m_orte(orte), m_regeln(regeln), m_schein(m_regeln), m_historie(QString())
@@ -9,6 +10,7 @@ TKern::TKern(const TOrte& orte, const TSpielregeln& regeln)
     m_felder.Home = m_orte.Home;
     m_historie.setPfad(zahlenPfad());
     m_pruefung = std::make_unique<TScheinpruefung>(*this);
+    m_statistik = std::make_unique<TStatistiken>(*this);
 }
 
 TKern::~TKern() = default;

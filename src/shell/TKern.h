@@ -20,6 +20,7 @@
 #include <memory>
 
 class TScheinpruefung;
+class TStatistiken;
 
 // The program's core: the shared state of the main window as small models, the ports
 // to everything outside, and the operations of each subsystem. The windows bind to it
@@ -63,6 +64,7 @@ public:
 
     // The operations of the subsystems.
     TScheinpruefung& pruefung() { return *m_pruefung; }
+    TStatistiken& statistik() { return *m_statistik; }
 
     // Seeds the random source from the high-resolution counter.
     void zufallVonUhr();
@@ -103,4 +105,5 @@ private:
     TPorts m_ports;
 
     std::unique_ptr<TScheinpruefung> m_pruefung;
+    std::unique_ptr<TStatistiken> m_statistik;
 };
