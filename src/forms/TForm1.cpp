@@ -126,14 +126,20 @@ void TForm1::seitenBauen()
         seiteZeigen(oberflaeche.seite());
     // The user's choice of page is the page in front for the core as well.
     connect(m_PageControl1, &QTabWidget::currentChanged, this, [this, &oberflaeche] {
-        const QString name = m_PageControl1->currentWidget()->objectName();
-        if (oberflaeche.seite() != name)
-            oberflaeche.zeigeSeite(name);
+        QWidget* seite = m_PageControl1->currentWidget();
+        const QString& name = oberflaeche.seite();
+        const QWidget* vorne = name.isEmpty() ? nullptr : m_PageControl1->findChild<QWidget*>(name);
+        // A sub-page the core brought forward stays the page in front.
+        if (vorne && (vorne == seite || seite->isAncestorOf(vorne)))
+            return;
+        oberflaeche.zeigeSeite(seite->objectName());
     });
 }
 
 void TForm1::seiteZeigen(const QString& name)
 {
+    if (name.isEmpty())
+        return;
     QWidget* seite = m_PageControl1->findChild<QWidget*>(name);
     // Brings the page and every page control it sits in to the front (sub-pages of the options).
     while (seite && seite != m_PageControl1) {

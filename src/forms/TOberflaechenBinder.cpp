@@ -62,6 +62,9 @@ TOberflaechenBinder::TOberflaechenBinder(TOberflaeche& oberflaeche, QWidget* wur
 
 QObject* TOberflaechenBinder::finde(const QString& name)
 {
+    // An empty name would match any object.
+    if (name.isEmpty())
+        return nullptr;
     QPointer<QObject>& ziel = m_gefunden[name];
     if (!ziel)
         ziel = m_wurzel->objectName() == name ? m_wurzel : m_wurzel->findChild<QObject*>(name);

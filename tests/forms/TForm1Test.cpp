@@ -131,6 +131,22 @@ TEST_P(HauptfensterSeite, ThePageFollowsTheCore)
 INSTANTIATE_TEST_SUITE_P(Seiten, HauptfensterSeite,
                          ::testing::Values("TabSheet5", "TabSheet2", "TabSheet3", "TabSheet4", "TabSheet1"));
 
+TEST_F(Hauptfenster, ASubPageComesToTheFrontWithItsPage)
+{
+    auto* reiter = finde<QTabWidget>(u"PageControl1"_s);
+    auto* unterReiter = new QTabWidget(finde(u"TabSheet3"_s));
+    auto* erste = new QWidget;
+    auto* zweite = new QWidget;
+    zweite->setObjectName(u"TabSheetUnten"_s);
+    unterReiter->addTab(erste, u"eins"_s);
+    unterReiter->addTab(zweite, u"zwei"_s);
+
+    t.kern().oberflaeche().zeigeSeite(u"TabSheetUnten"_s);
+    EXPECT_EQ(reiter->currentWidget()->objectName(), u"TabSheet3"_s);
+    EXPECT_EQ(unterReiter->currentWidget(), zweite);
+    EXPECT_EQ(t.kern().oberflaeche().seite(), u"TabSheetUnten"_s);
+}
+
 TEST_F(Hauptfenster, PagesInOrderAndTheUsersChoiceReachesTheCore)
 {
     auto* reiter = finde<QTabWidget>(u"PageControl1"_s);
