@@ -1,5 +1,9 @@
+#include "forms/TAbgabeForm.h"
 #include "forms/TForm1.h"
+#include "forms/TForm5.h"
+#include "forms/TForm8.h"
 #include "forms/TQtPorts.h"
+#include "forms/TZKSForm.h"
 #include "platform/TSystemUhr.h"
 #include "shell/TKern.h"
 
@@ -15,7 +19,16 @@ int main(int argc, char* argv[])
     QApplication::setApplicationDisplayName(u"Zandvorms EuroMillion"_s);
 
     TKern kern(TOrte::bestimmen(QCoreApplication::applicationDirPath()));
+
+    // The windows in the order the translation files visit them. The dialogs have no
+    // parent object, so a control name is looked up in its own window only.
     TForm1 form1(kern);
+    // TForm3 (manual draw entry) is created here; it serves ports.ziehungsEingabe.
+    TForm5 form5;
+    // TForm6 (number selection) is created here; it serves ports.zahlenwahl.
+    TForm8 form8;
+    TAbgabeForm abgabeForm;
+    TZKSForm zksForm;
 
     TQtDialoge dialoge(&form1);
     TQtShell shell;
@@ -28,6 +41,8 @@ int main(int argc, char* argv[])
     ports.klang = &klang;
     ports.ereignisse = &ereignisse;
     ports.uhr = &uhr;
+    ports.hauptfenster = &form1;
+    // ports.http has no implementation yet.
     kern.setPorts(ports);
 
     form1.show();

@@ -3,8 +3,10 @@
 #include <QWidget>
 
 class TKern;
+class QDateEdit;
 
-// The page of the main window with the database page.
+// The database page "Datenbank": the date of the current draw with its evaluation button,
+// update, manual entry and deletion of draws, the statistics buttons and the two analyses.
 class TDatenbankSeite : public QWidget
 {
     Q_OBJECT
@@ -13,5 +15,11 @@ public:
     TDatenbankSeite(TKern& kern, QWidget* eltern);
 
 private:
+    QWidget* ziehungsGruppe();
+    QWidget* statistikGruppe();
+    QWidget* analyseGruppe();
+    void datumZeigen();
+
     TKern& m_kern;
+    QDateEdit* m_DateTimePicker1 = nullptr;
 };

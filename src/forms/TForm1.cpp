@@ -4,15 +4,52 @@
 #include "forms/TDatenbankSeite.h"
 #include "forms/TDiagrammSeite.h"
 #include "forms/TInternetSeite.h"
+#include "forms/TOberflaechenBinder.h"
 #include "forms/TTippSeite.h"
 #include "shell/TKern.h"
 
+#include <QActionGroup>
 #include <QLabel>
 #include <QMenuBar>
+#include <QStackedWidget>
 #include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QTabWidget>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
+
+namespace {
+
+struct TSprachEintrag
+{
+    const char16_t* name;
+    const char16_t* text;
+    int sprache;
+};
+
+// The language menu in its order; the numbers are those the settings store keeps.
+const TSprachEintrag SprachMenue[] = {
+    {u"Deutsch1", u"Deutsch", 1},        {u"Englich1", u"Englisch", 2},
+    {u"Franz1", u"Französisch", 3},      {u"Spanisch1", u"Spanisch", 4},
+    {u"Italenisch1", u"Italienisch", 5}, {u"Russisch1", u"Russisch", 6},
+    {u"rkisch1", u"Türkisch", 7},        {u"Niederlndisch1", u"Niederländisch", 8},
+    {u"Polnisch1", u"Polnisch", 9},      {u"schechisch1", u"Tschechisch", 10},
+    {u"Slowakisch1", u"Slowakisch", 16}, {u"Ungarisch1", u"Ungarisch", 11},
+    {u"Grischisch1", u"Griechisch", 12}, {u"Schwedisch1", u"Schwedisch", 13},
+    {u"Norwegisch1", u"Norwegisch", 14}, {u"Finnisch1", u"Finnisch", 17},
+    {u"Dnisch1", u"Dänisch", 15},        {u"Portugisisch1", u"Portugiesisch", 18},
+    {u"Euskal", u"Euskal", 20},          {u"Catalan", u"Catalan", 21},
+    {u"Chinese1", u"Chinese", 19},       {u"Arabic", u"Arabic / العربية", 22},
+};
+constexpr int Arabisch = 22;
+
+// Fonts never shrink or grow beyond what stays readable and fits a screen.
+constexpr double SkalaMin = 0.5;
+constexpr double SkalaMax = 3.0;
+
+} // namespace
 
 TForm1::TForm1(TKern& kern, QWidget* eltern) : QMainWindow(eltern), m_kern(kern)
 {
@@ -21,7 +58,8 @@ TForm1::TForm1(TKern& kern, QWidget* eltern) : QMainWindow(eltern), m_kern(kern)
     menueBauen();
     seitenBauen();
     statusBauen();
-    resize(960, 640);
+    new TOberflaechenBinder(m_kern.oberflaeche(), this);
+    resize(1000, 700);
 }
 
 TForm1::~TForm1() = default;
@@ -30,21 +68,89 @@ void TForm1::menueBauen()
 {
     QMenu* datei = menuBar()->addMenu(u"&Datei"_s);
     datei->setObjectName(u"Datei1"_s);
-    QAction* schliessen = datei->addAction(u"&Schließen"_s);
-    schliessen->setObjectName(u"Schlieen1"_s);
+    auto eintrag = [datei](const QString& name, const QString& text, const QKeySequence& taste) {
+        QAction* a = datei->addAction(text);
+        a->setObjectName(name);
+        a->setShortcut(taste);
+        return a;
+    };
+    eintrag(u"Aktualisieren1"_s, u"&Ziehungsdaten laden"_s, QKeySequence(Qt::CTRL | Qt::Key_A));
+    eintrag(u"Berechnen1"_s, u"&Berechnen"_s, QKeySequence(Qt::CTRL | Qt::Key_R));
+    eintrag(u"Abgeben1"_s, u"&Abgeben"_s, QKeySequence(Qt::CTRL | Qt::Key_G));
+    datei->addSeparator();
+    QAction* schliessen = eintrag(u"Schlieen1"_s, u"&Schließen"_s, QKeySequence());
     connect(schliessen, &QAction::triggered, this, &QWidget::close);
+
+    QMenu* sprache = menuBar()->addMenu(u"Sprache/&Language"_s);
+    sprache->setObjectName(u"SpracheLanguage1"_s);
+    m_sprachen = new QActionGroup(sprache);
+    m_sprachen->setExclusive(true);
+    for (const TSprachEintrag& s : SprachMenue) {
+        QAction* a = sprache->addAction(QString::fromUtf16(s.text));
+        a->setObjectName(QString::fromUtf16(s.name));
+        a->setCheckable(true);
+        a->setData(s.sprache);
+        // Reached only through a stored language number.
+        a->setVisible(s.sprache != Arabisch);
+        m_sprachen->addAction(a);
+    }
+}
+
+QList<QAction*> TForm1::sprachEintraege() const
+{
+    return m_sprachen->actions();
+}
+
+void TForm1::spracheMarkieren(int sprache)
+{
+    for (QAction* a : m_sprachen->actions())
+        a->setChecked(a->data().toInt() == sprache);
 }
 
 void TForm1::seitenBauen()
 {
     m_PageControl1 = new QTabWidget(this);
     m_PageControl1->setObjectName(u"PageControl1"_s);
-    m_PageControl1->addTab(new TTippSeite(m_kern, m_PageControl1), u"Tipp-Übersicht"_s);
+    m_tippSeite = new TTippSeite(m_kern, m_PageControl1);
+    m_PageControl1->addTab(m_tippSeite, u"Tipp-Übersicht"_s);
     m_PageControl1->addTab(new TDiagrammSeite(m_kern, m_PageControl1), u"Diagramm"_s);
     m_PageControl1->addTab(new TDatenbankSeite(m_kern, m_PageControl1), u"Datenbank"_s);
     m_PageControl1->addTab(new TBerechnungSeite(m_kern, m_PageControl1), u"Berechnung"_s);
     m_PageControl1->addTab(new TInternetSeite(m_kern, m_PageControl1), u"Internet-Optionen"_s);
     setCentralWidget(m_PageControl1);
+    m_basisPunkte = m_PageControl1->font().pointSizeF();
+
+    TOberflaeche& oberflaeche = m_kern.oberflaeche();
+    connect(&oberflaeche, &TOberflaeche::seiteGeaendert, this, &TForm1::seiteZeigen);
+    if (!oberflaeche.seite().isEmpty())
+        seiteZeigen(oberflaeche.seite());
+    // The user's choice of page is the page in front for the core as well.
+    connect(m_PageControl1, &QTabWidget::currentChanged, this, [this, &oberflaeche] {
+        QWidget* seite = m_PageControl1->currentWidget();
+        const QString& name = oberflaeche.seite();
+        const QWidget* vorne = name.isEmpty() ? nullptr : m_PageControl1->findChild<QWidget*>(name);
+        // A sub-page the core brought forward stays the page in front.
+        if (vorne && (vorne == seite || seite->isAncestorOf(vorne)))
+            return;
+        oberflaeche.zeigeSeite(seite->objectName());
+    });
+}
+
+void TForm1::seiteZeigen(const QString& name)
+{
+    if (name.isEmpty())
+        return;
+    QWidget* seite = m_PageControl1->findChild<QWidget*>(name);
+    // Brings the page and every page control it sits in to the front (sub-pages of the options).
+    while (seite && seite != m_PageControl1) {
+        auto* stapel = qobject_cast<QStackedWidget*>(seite->parentWidget());
+        if (auto* reiter = stapel ? qobject_cast<QTabWidget*>(stapel->parentWidget()) : nullptr) {
+            reiter->setCurrentWidget(seite);
+            seite = reiter;
+        } else {
+            seite = seite->parentWidget();
+        }
+    }
 }
 
 void TForm1::statusBauen()
@@ -52,13 +158,66 @@ void TForm1::statusBauen()
     auto* leiste = new QStatusBar(this);
     leiste->setObjectName(u"StatusBar1"_s);
     m_panel0 = new QLabel(leiste);
+    m_panel0->setObjectName(u"Panel0"_s);
     m_panel0->setFixedWidth(150);
     m_panel1 = new QLabel(leiste);
+    m_panel1->setObjectName(u"Panel1"_s);
     leiste->addWidget(m_panel0);
     leiste->addWidget(m_panel1, 1);
     setStatusBar(leiste);
     auto zeigen = [this](int panel) {
-        (panel == 0 ? m_panel0 : m_panel1)->setText(m_kern.status().panel(panel));
+        QLabel* label = panel == 0 ? m_panel0 : m_panel1;
+        label->setText(m_kern.status().panel(panel));
     };
     connect(&m_kern.status(), &TStatusLeiste::geaendert, this, zeigen);
+    zeigen(0);
+    zeigen(1);
+}
+
+bool TForm1::event(QEvent* ereignis)
+{
+    if (ereignis->type() == QEvent::StatusTip) {
+        // Panel 1 instead of Qt's temporary message, which would cover both panels.
+        Label30MouseMove(static_cast<QStatusTipEvent*>(ereignis)->tip());
+        return true;
+    }
+    return QMainWindow::event(ereignis);
+}
+
+void TForm1::Label30MouseMove(const QString& hinweis)
+{
+    m_kern.status().setPanel(1, hinweis);
+}
+
+void TForm1::resizeEvent(QResizeEvent* ereignis)
+{
+    QMainWindow::resizeEvent(ereignis);
+    FormResize();
+}
+
+void TForm1::FormResize()
+{
+    int& Groesse = m_kern.felder().Groesse;
+    const int neu = height();
+    if (neu == Groesse || neu <= 0)
+        return;
+    // Without a height to compare with there is nothing to scale by.
+    if (Groesse > 0 && m_basisPunkte > 0) {
+        m_skala = std::clamp(m_skala * neu / Groesse, SkalaMin, SkalaMax);
+        // Only the size: everything else keeps following the application's font.
+        QFont schrift;
+        schrift.setPointSizeF(m_basisPunkte * m_skala);
+        m_PageControl1->setFont(schrift);
+    }
+    Groesse = neu;
+}
+
+bool TForm1::normal() const
+{
+    return !(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen));
+}
+
+void TForm1::setGroesse(int hoehe, int breite)
+{
+    resize(breite, hoehe);
 }

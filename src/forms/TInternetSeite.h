@@ -3,8 +3,10 @@
 #include <QWidget>
 
 class TKern;
+class QLineEdit;
 
-// The page of the main window with the internet options.
+// The page "Internet-Optionen": the proxy for every request, the hidden carried fields and
+// the web links.
 class TInternetSeite : public QWidget
 {
     Q_OBJECT
@@ -13,5 +15,11 @@ public:
     TInternetSeite(TKern& kern, QWidget* eltern);
 
 private:
+    QWidget* proxyGruppe();
+    QWidget* linkGruppe();
+    QWidget* verborgene();
+    // An edit that shows and changes one of the option texts.
+    QLineEdit* textFeld(QWidget* eltern, const QString& name);
+
     TKern& m_kern;
 };

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "sheet/TTippSchein.h"
+
+#include <QWidget>
+
+#include <array>
+
+class TKern;
+class TKlickLabel;
+class QLabel;
+class QLineEdit;
+class QToolButton;
+
+// The twelve tip rows as one compact grid, bound both ways to TTippSchein: caption
+// (red = locked), five number cells, the row's edit button, two star cells under their
+// star pictures, hit label and cross-sum label.
+class TTippRaster : public QWidget
+{
+    Q_OBJECT
+
+public:
+    TTippRaster(TKern& kern, QWidget* eltern);
+
+    QLineEdit* zelle(int r, int spalte) const { return m_zellen.at(r - 1).at(spalte); }
+    QToolButton* editKnopf(int r) const { return m_editKnoepfe.at(r - 1); }
+
+Q_SIGNALS:
+    // The user left a cell: the sheet check's exit handler hangs here.
+    void Edit1Exit(const QString& zelle);
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
+private:
+    void zelleGetippt(int r, int spalte, const QString& text);
+    void zelleZeigen(int r, int spalte);
+    void reiheZeigen(int r);
+
+    TTippSchein& m_schein;
+    std::array<std::array<QLineEdit*, TTipp::Zellen>, TTippSchein::Reihen> m_zellen{};
+    std::array<TKlickLabel*, TTippSchein::Reihen> m_captions{};
+    std::array<QToolButton*, TTippSchein::Reihen> m_editKnoepfe{};
+    std::array<QLabel*, TTippSchein::Reihen> m_treffer{};
+    std::array<QLabel*, TTippSchein::Reihen> m_quersummen{};
+};
