@@ -1,4 +1,6 @@
 #include "forms/TForm1.h"
+#include "forms/TForm3.h"
+#include "forms/TForm6.h"
 #include "forms/TQtPorts.h"
 #include "platform/TSystemUhr.h"
 #include "shell/TKern.h"
@@ -16,6 +18,8 @@ int main(int argc, char* argv[])
 
     TKern kern(TOrte::bestimmen(QCoreApplication::applicationDirPath()));
     TForm1 form1(kern);
+    TForm3 form3(&form1);
+    TForm6 form6(kern, &form1);
 
     TQtDialoge dialoge(&form1);
     TQtShell shell;
@@ -28,6 +32,8 @@ int main(int argc, char* argv[])
     ports.klang = &klang;
     ports.ereignisse = &ereignisse;
     ports.uhr = &uhr;
+    ports.ziehungsEingabe = &form3;
+    ports.zahlenwahl = &form6;
     kern.setPorts(ports);
 
     form1.show();
