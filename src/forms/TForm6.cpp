@@ -112,7 +112,9 @@ void TForm6::boxZeigen(int i)
     box->setToolTip(m_wahl.Hint(i));
     QPalette palette = box->palette();
     const QColor farbe = m_wahl.farbe(i) == TBoxFarbe::Gelb ? QColor(Qt::yellow) : palette.color(QPalette::ToolTipBase);
+    // Buttons fill their background with the button role, the rest of the dialog with the window role.
     palette.setColor(QPalette::Window, farbe);
+    palette.setColor(QPalette::Button, farbe);
     box->setPalette(palette);
 }
 

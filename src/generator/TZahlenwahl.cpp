@@ -17,7 +17,8 @@
 using namespace Qt::StringLiterals;
 
 TZahlenwahl::TZahlenwahl(TKern& kern)
-    : m_kern(kern), m_Caption(u"Welche Zahlen für die Berechnung"_s), m_BitBtn4Caption(u"&Zufall"_s)
+    : Zufall(kern.Meldung(52)), Stopp(kern.Meldung(53)), m_kern(kern), m_Caption(u"Welche Zahlen für die Berechnung"_s),
+      m_BitBtn4Caption(u"&Zufall"_s)
 {}
 
 void TZahlenwahl::setHint(int i, const QString& hint)
