@@ -1,6 +1,8 @@
 #include "forms/TAbgabeForm.h"
 #include "forms/TForm1.h"
+#include "forms/TForm3.h"
 #include "forms/TForm5.h"
+#include "forms/TForm6.h"
 #include "forms/TForm8.h"
 #include "forms/TQtPorts.h"
 #include "forms/TZKSForm.h"
@@ -23,9 +25,9 @@ int main(int argc, char* argv[])
     // The windows in the order the translation files visit them. The dialogs have no
     // parent object, so a control name is looked up in its own window only.
     TForm1 form1(kern);
-    // TForm3 (manual draw entry) is created here; it serves ports.ziehungsEingabe.
+    TForm3 form3;
     TForm5 form5;
-    // TForm6 (number selection) is created here; it serves ports.zahlenwahl.
+    TForm6 form6(kern);
     TForm8 form8;
     TAbgabeForm abgabeForm;
     TZKSForm zksForm;
@@ -42,7 +44,8 @@ int main(int argc, char* argv[])
     ports.ereignisse = &ereignisse;
     ports.uhr = &uhr;
     ports.hauptfenster = &form1;
-    // ports.http has no implementation yet.
+    ports.ziehungsEingabe = &form3;
+    ports.zahlenwahl = &form6;
     kern.setPorts(ports);
 
     form1.show();

@@ -1,7 +1,14 @@
 #include "evaluation/TScheinpruefung.h"
 
+#include "platform/IDialoge.h"
+#include "platform/IKlang.h"
+#include "shell/TDatum.h"
 #include "shell/TKern.h"
 #include "shell/TZahlText.h"
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
 
 void TScheinpruefung::Zettelcheck(const std::array<QString, 7>& reihe)
 {
@@ -36,4 +43,144 @@ void TScheinpruefung::Zettelcheck(const std::array<QString, 7>& reihe)
         if (*s2 == f.Zahl[j])
             f.Super = true;
     }
+}
+
+void TScheinpruefung::Komplettcheck()
+{
+    TFormFelder& f = m_kern.felder();
+    // All eight lines are cleared: a row that repeats a number can reach more than five
+    // hits, and those are counted in the last line, which must not add up across checks.
+    for (int h = 0; h <= 7; ++h)
+        f.Statistik[h].fuellen(0);
+    if (!f.sortieren)
+        return;
+
+    TTippSchein& schein = m_kern.schein();
+    for (int r = 1; r <= TTippSchein::Reihen; ++r) {
+        std::array<int, 5> werte{};
+        bool lesbar = true;
+        for (int k = 0; k < 5 && lesbar; ++k) {
+            const auto zahl = zahlAus(schein.zelle(r, k));
+            lesbar = zahl.has_value();
+            if (lesbar)
+                werte[static_cast<size_t>(k)] = *zahl;
+        }
+        if (!lesbar) {
+            schein.setTreffer(r, QString(), schein.reihe(r).trefferRot);
+            for (int s = 0; s < TTipp::Zellen; ++s)
+                schein.setFarbe(r, s, TZellFarbe::Fenster);
+            continue;
+        }
+
+        int summe = 0;
+        for (int w : werte)
+            summe += w;
+        schein.setQuersumme(r, QString::number(summe));
+        std::sort(werte.begin(), werte.end());
+        for (int k = 0; k < 5; ++k)
+            schein.setZelle(r, k, QString::number(werte[static_cast<size_t>(k)]));
+
+        std::array<QString, 7> texte;
+        for (int s = 0; s < TTipp::Zellen; ++s)
+            texte[static_cast<size_t>(s)] = schein.zelle(r, s);
+        Zettelcheck(texte);
+
+        for (int k = 1; k <= 5; ++k)
+            schein.setFarbe(r, k - 1, f.Treffer[k] ? TZellFarbe::Limette : TZellFarbe::Fenster);
+        QString text = QString::number(f.Gewinn);
+        if (f.Zusatz)
+            text += u" + S1"_s;
+        if (f.Super)
+            text += u" + S2"_s;
+        const int sterne = (f.Zusatz && f.Super) ? 2 : ((f.Zusatz || f.Super) ? 1 : 0);
+        // A row that repeats a drawn number counts it more than once; such rows share the
+        // last line of the table instead of writing past it.
+        ++f.Statistik[std::clamp(f.Gewinn, 0, 7)][sterne];
+        const bool gewinnt = f.Gewinn >= 2 || (f.Gewinn == 1 && sterne == 2);
+        schein.setTreffer(r, text, gewinnt);
+        if (gewinnt)
+            m_kern.klang().spielen(m_kern.orte().mitgeliefert(f.SoundName));
+        schein.setFarbe(r, TTippSchein::S1, f.Zusatz ? TZellFarbe::Limette : TZellFarbe::Fenster);
+        schein.setFarbe(r, TTippSchein::S2, f.Super ? TZellFarbe::Limette : TZellFarbe::Fenster);
+    }
+}
+
+void TScheinpruefung::Edit1Exit()
+{
+    if (m_kern.felder().sortieren)
+        Komplettcheck();
+}
+
+QString TScheinpruefung::ziehungsZeile(double datum, const std::array<int, 8>& zahl, TFormat format)
+{
+    QString zeile = TDatum::kurzMitTag(TDatum::nach(datum));
+    zeile += format == TFormat::A ? u"   "_s : u"  "_s;
+    for (size_t i = 0; i < 5; ++i)
+        zeile += u"  "_s + QString::number(zahl[i]);
+    if (format == TFormat::C)
+        zeile += u"   S: "_s + QString::number(zahl[6]) + u" S: "_s + QString::number(zahl[7]);
+    else
+        zeile += u" S:"_s + QString::number(zahl[6]) + u" S:"_s + QString::number(zahl[7]);
+    return zeile;
+}
+
+void TScheinpruefung::ziehungZeigen(TFormat format)
+{
+    const TFormFelder& f = m_kern.felder();
+    std::array<int, 8> zahl{};
+    int summe = 0;
+    for (int i = 1; i <= 8; ++i)
+        zahl[static_cast<size_t>(i - 1)] = f.Zahl[i];
+    for (int i = 1; i <= 6; ++i)
+        summe += f.Zahl[i];
+    TOberflaeche& o = m_kern.oberflaeche();
+    o.setText(u"Label29"_s, ziehungsZeile(f.Datum1, zahl, format));
+    o.setText(u"Label13"_s, m_kern.Meldung(8) + QString::number(summe));
+    o.setText(u"Label35"_s, o.text(u"Label29"_s));
+}
+
+void TScheinpruefung::SpeedButton5Click()
+{
+    TFormFelder& f = m_kern.felder();
+    THistorie& historie = m_kern.historie();
+    if (!historie.datei().existiert()) {
+        m_kern.dialoge().meldung(m_kern.Meldung(17));
+        historie.datei().anlegen();
+        historie.verwerfen();
+        return;
+    }
+    const QVector<TZiehung>& alle = historie.ziehungen();
+    const double ziel = TDatum::runden(m_kern.optionen().DateTimePicker(1));
+    f.aktDatum = ziel;
+
+    const qsizetype anzahl = alle.size();
+    qsizetype gefunden = -1;
+    for (qsizetype i = 0; i < anzahl; ++i) {
+        if (alle[i].Datum >= ziel) {
+            gefunden = i;
+            break;
+        }
+    }
+    auto uebernehmen = [&f](const TZiehung& z) {
+        f.Datum1 = z.Datum;
+        for (int i = 1; i <= 8; ++i)
+            f.Zahl[i] = z.Zahlen[i];
+    };
+    if (anzahl == 0) {
+        f.Position = 0;
+    } else {
+        const bool amEnde = gefunden < 0 || gefunden == anzahl - 1;
+        f.Position = static_cast<int>(amEnde ? anzahl - 1 : gefunden);
+        const TZiehung& letzte = alle[anzahl - 1];
+        if (amEnde && letzte.Datum > 0) {
+            uebernehmen(letzte);
+            ziehungZeigen(TFormat::C);
+        } else if (gefunden >= 0) {
+            uebernehmen(alle[gefunden]);
+            ziehungZeigen(gefunden == 0 ? TFormat::A : TFormat::B);
+        }
+    }
+    m_kern.optionen().setDateTimePicker(1, f.Datum1); // a date the picker refuses is ignored
+    m_kern.oberflaeche().setText(u"Label35"_s, m_kern.oberflaeche().text(u"Label29"_s));
+    Komplettcheck();
 }

@@ -18,6 +18,24 @@ public:
     // the comparison; what was counted so far stands.
     void Zettelcheck(const std::array<QString, 7>& reihe);
 
+    // Checks all twelve rows against Zahl: sorts each readable row, colours hits, writes
+    // hit and cross-sum labels, counts Statistik and plays the win sound once per winning
+    // row. While sortieren is false it only clears Statistik.
+    void Komplettcheck();
+    // Leaving a cell of the sheet.
+    void Edit1Exit();
+    // Makes the first draw on or after DateTimePicker1 (else the last draw) the current
+    // draw and checks the sheet. A missing history file is created empty after telling
+    // the user to load the draws. Throws TFehler when the file cannot be read.
+    void SpeedButton5Click();
+
+    // The current-draw line: A for the first draw of the history, B for a later draw found
+    // before its end, C at its end (also the line that browsing builds).
+    enum class TFormat { A, B, C };
+    static QString ziehungsZeile(double datum, const std::array<int, 8>& zahl, TFormat format);
+    // Writes Label29, Label35 and Label13 from the current draw.
+    void ziehungZeigen(TFormat format);
+
 private:
     TKern& m_kern;
 };

@@ -1,8 +1,12 @@
 #include "shell/TKern.h"
 
 #include "evaluation/TScheinpruefung.h"
+#include "generator/TZahlenwahl.h"
+#include "history/TZiehungsNavigation.h"
 #include "platform/IUhr.h"
 #include "stats/TStatistiken.h"
+#include "sheet/TReihenEdit.h"
+#include "sheet/TTippDateien.h"
 
 TKern::TKern(const TOrte& orte, const TSpielregeln& regeln)
     : m_orte(orte), m_regeln(regeln), m_schein(m_regeln), m_historie(QString())
@@ -11,6 +15,10 @@ TKern::TKern(const TOrte& orte, const TSpielregeln& regeln)
     m_historie.setPfad(zahlenPfad());
     m_pruefung = std::make_unique<TScheinpruefung>(*this);
     m_statistik = std::make_unique<TStatistiken>(*this);
+    m_navigation = std::make_unique<TZiehungsNavigation>(*this);
+    m_reihenEdit = std::make_unique<TReihenEdit>(*this);
+    m_tippDateien = std::make_unique<TTippDateien>(*this);
+    m_zahlenwahl = std::make_unique<TZahlenwahl>(*this);
 }
 
 TKern::~TKern() = default;

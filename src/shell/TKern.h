@@ -21,6 +21,10 @@
 
 class TScheinpruefung;
 class TStatistiken;
+class TZahlenwahl;
+class TZiehungsNavigation;
+class TReihenEdit;
+class TTippDateien;
 
 // The program's core: the shared state of the main window as small models, the ports
 // to everything outside, and the operations of each subsystem. The windows bind to it
@@ -65,6 +69,11 @@ public:
     // The operations of the subsystems.
     TScheinpruefung& pruefung() { return *m_pruefung; }
     TStatistiken& statistik() { return *m_statistik; }
+    TZiehungsNavigation& navigation() { return *m_navigation; }
+    TReihenEdit& reihenEdit() { return *m_reihenEdit; }
+    TTippDateien& tippDateien() { return *m_tippDateien; }
+    // The number selection dialog's boxes, weights and random pick.
+    TZahlenwahl& zahlenwahl() { return *m_zahlenwahl; }
 
     // Seeds the random source from the high-resolution counter.
     void zufallVonUhr();
@@ -106,4 +115,8 @@ private:
 
     std::unique_ptr<TScheinpruefung> m_pruefung;
     std::unique_ptr<TStatistiken> m_statistik;
+    std::unique_ptr<TZiehungsNavigation> m_navigation;
+    std::unique_ptr<TReihenEdit> m_reihenEdit;
+    std::unique_ptr<TTippDateien> m_tippDateien;
+    std::unique_ptr<TZahlenwahl> m_zahlenwahl;
 };

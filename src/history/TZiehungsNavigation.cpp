@@ -1,0 +1,136 @@
+#include "history/TZiehungsNavigation.h"
+
+#include "evaluation/TScheinpruefung.h"
+#include "platform/IEreignisse.h"
+#include "platform/IZiehungsEingabe.h"
+#include "shell/TDatum.h"
+#include "shell/TKern.h"
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The busy cursor for the length of a scope, restored on every way out.
+class TSanduhr
+{
+public:
+    explicit TSanduhr(IEreignisse& ereignisse) : m_ereignisse(ereignisse) { m_ereignisse.sanduhr(true); }
+    ~TSanduhr() { m_ereignisse.sanduhr(false); }
+    TSanduhr(const TSanduhr&) = delete;
+    TSanduhr& operator=(const TSanduhr&) = delete;
+
+private:
+    IEreignisse& m_ereignisse;
+};
+
+} // namespace
+
+void TZiehungsNavigation::gehe(int position, bool positionNachziehen)
+{
+    TFormFelder& f = m_kern.felder();
+    const QVector<TZiehung>& alle = m_kern.historie().ziehungen();
+    if (alle.isEmpty()) {
+        f.Position = 0;
+        m_kern.pruefung().Komplettcheck();
+        return;
+    }
+    const qsizetype index = std::min<qsizetype>(std::max(position, 0), alle.size() - 1);
+    const TZiehung& z = alle[index];
+    f.Datum1 = z.Datum;
+    for (int i = 1; i <= 8; ++i)
+        f.Zahl[i] = z.Zahlen[i];
+    if (positionNachziehen) {
+        f.Position = static_cast<int>(index);
+        f.Zahl[6] = 0;
+    }
+    m_kern.pruefung().ziehungZeigen(TScheinpruefung::TFormat::C);
+    m_kern.optionen().setDateTimePicker(1, f.Datum1); // a date the picker refuses is ignored
+    m_kern.pruefung().Komplettcheck();
+}
+
+void TZiehungsNavigation::SpeedButton6Click()
+{
+    TFormFelder& f = m_kern.felder();
+    f.Position = f.Position - 1 < 1 ? 0 : f.Position - 1;
+    // Past the end of the file the last record counts; Position keeps the stepped value.
+    gehe(f.Position, false);
+}
+
+void TZiehungsNavigation::SpeedButton7Click()
+{
+    TFormFelder& f = m_kern.felder();
+    f.Position = f.Position < 0 ? 0 : f.Position + 1;
+    gehe(f.Position, true);
+}
+
+void TZiehungsNavigation::BitBtn8Click()
+{
+    TFormFelder& f = m_kern.felder();
+    THistorie& historie = m_kern.historie();
+    const QVector<TZiehung> alle = historie.ziehungen();
+    if (alle.isEmpty())
+        throw TFehler(TZiehungsDatei::fehlerText(historie.pfad(), u"read past the end of the file"_s));
+
+    const double gezeigt = TDatum::runden(m_kern.optionen().DateTimePicker(1));
+    auto treffer =
+        std::find_if(alle.cbegin(), alle.cend(), [gezeigt](const TZiehung& z) { return z.Datum == gezeigt; });
+    const TZiehung R = treffer != alle.cend() ? *treffer : alle.constLast();
+    f.aktDatum = R.Datum;
+
+    const std::optional<TZiehung> eingabe = m_kern.ziehungsEingabe().zeigen(R, m_kern.regeln().SternMax());
+    if (eingabe) {
+        TZiehung N = R; // Spiel77 and Super6 stay as they were
+        N.Datum = TDatum::runden(eingabe->Datum);
+        std::array<quint8, 5> zahlen{};
+        for (int i = 1; i <= 5; ++i)
+            zahlen[static_cast<size_t>(i - 1)] = eingabe->Zahlen[i];
+        std::sort(zahlen.begin(), zahlen.end());
+        for (int i = 1; i <= 5; ++i)
+            N.Zahlen[i] = zahlen[static_cast<size_t>(i - 1)];
+        N.Zahlen[6] = 0;
+        N.Zahlen[7] = eingabe->Zahlen[7];
+        N.Zahlen[8] = eingabe->Zahlen[8];
+
+        const bool spaeterAlsAlle =
+            std::all_of(alle.cbegin(), alle.cend(), [&N](const TZiehung& z) { return N.Datum > z.Datum; });
+        if (spaeterAlsAlle) {
+            historie.datei().anhaengen({N});
+        } else {
+            // Written as a whole and swapped in at once: a failure leaves the old history intact.
+            QVector<TZiehung> neu;
+            neu.reserve(alle.size() + 1);
+            bool geschrieben = false;
+            for (const TZiehung& z : alle) {
+                if (!geschrieben && z.Datum >= N.Datum) {
+                    neu.append(N);
+                    geschrieben = true;
+                }
+                if (z.Datum != N.Datum)
+                    neu.append(z);
+            }
+            if (!geschrieben)
+                neu.append(N);
+            historie.datei().neuSchreiben(neu);
+        }
+        historie.verwerfen();
+    }
+    m_kern.optionen().setDateTimePicker(1, f.aktDatum);
+    m_kern.pruefung().SpeedButton5Click();
+}
+
+void TZiehungsNavigation::BitBtn4Click()
+{
+    {
+        TSanduhr sanduhr(m_kern.ereignisse());
+        THistorie& historie = m_kern.historie();
+        const double datum = m_kern.felder().Datum1;
+        QVector<TZiehung> rest = historie.ziehungen();
+        rest.removeIf([datum](const TZiehung& z) { return z.Datum == datum; });
+        // Written as a whole and swapped in at once: a failure leaves the old history intact.
+        historie.datei().neuSchreiben(rest);
+        historie.verwerfen();
+    }
+    m_kern.pruefung().SpeedButton5Click();
+}

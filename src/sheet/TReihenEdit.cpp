@@ -1,0 +1,87 @@
+#include "sheet/TReihenEdit.h"
+
+#include "generator/TZahlenwahl.h"
+#include "platform/IZahlenwahlDialog.h"
+#include "shell/TKern.h"
+#include "shell/TZahlText.h"
+
+using namespace Qt::StringLiterals;
+
+void TReihenEdit::TippEdit(int Anfang, int Ende)
+{
+    TZahlenwahl& wahl = m_kern.zahlenwahl();
+    TTippSchein& schein = m_kern.schein();
+    wahl.Zufall = m_kern.Meldung(52);
+    wahl.Stopp = m_kern.Meldung(53);
+    wahl.setBitBtn3Sichtbar(false);
+    wahl.setBitBtn4Sichtbar(true);
+    wahl.setMaxTipp(5);
+    wahl.setMaxZahl(50);
+
+    for (int i = 1; i <= TZahlenwahl::Boxen; ++i) {
+        wahl.setCheckBox(i, false);
+        wahl.setFarbe(i, TBoxFarbe::Info);
+    }
+    // The first cell that names no box (an empty one) ends the pre-check.
+    for (int j = Anfang; j <= Ende; ++j) {
+        const auto zelle = TTippSchein::zelleVon(j);
+        if (!zelle)
+            break;
+        const QString& text = schein.zelle(zelle->first, zelle->second);
+        const auto zahl = zahlAus(text);
+        if (!zahl || text != QString::number(*zahl) || *zahl < 1 || *zahl > TZahlenwahl::Boxen)
+            break;
+        wahl.setCheckBox(*zahl, true);
+        wahl.setFarbe(*zahl, TBoxFarbe::Gelb);
+    }
+
+    const TDialogErgebnis ergebnis = m_kern.zahlenwahlDialog().zeigen();
+    wahl.FormClose(); // closing the dialog stops the random pick, however it closed
+
+    if (ergebnis == TDialogErgebnis::Ok) {
+        int j = Anfang;
+        for (int zahl = 1; zahl <= TZahlenwahl::Boxen && j <= Ende; ++zahl) {
+            if (!wahl.CheckBox(zahl))
+                continue;
+            const auto zelle = TTippSchein::zelleVon(j);
+            if (!zelle)
+                break;
+            schein.setZelle(zelle->first, zelle->second, QString::number(zahl));
+            ++j;
+        }
+    }
+
+    wahl.setBitBtn3Sichtbar(true);
+    wahl.setBitBtn4Sichtbar(false);
+    for (int i = 1; i <= TZahlenwahl::Boxen; ++i)
+        wahl.setFarbe(i, TBoxFarbe::Info);
+    wahl.setCaption(m_kern.Meldung(50));
+    wahl.Zufall = m_kern.Meldung(52);
+    wahl.Stopp = m_kern.Meldung(53);
+}
+
+void TReihenEdit::TippEditClick(int r)
+{
+    m_kern.zahlenwahl().setCaption(QString::number(r) + u'.' + m_kern.Meldung(51));
+    const int anfang = TTippSchein::editNummer(r, 0);
+    TippEdit(anfang, anfang + 4);
+    Sternwahl(r);
+}
+
+void TReihenEdit::Sternwahl(int r)
+{
+    TTippSchein& schein = m_kern.schein();
+    if (!schein.zelle(r, TTippSchein::S1).isEmpty() || schein.zelle(r, 4).isEmpty())
+        return;
+    const int sternMax = m_kern.regeln().SternMax();
+    TZufall& zufall = m_kern.zufall();
+    int s1 = zufall.Random(sternMax) + 1;
+    int s2 = zufall.Random(sternMax) + 1;
+    // Fewer than two stars cannot give two different ones.
+    while (s2 == s1 && sternMax >= 2)
+        s2 = zufall.Random(sternMax) + 1;
+    if (s2 < s1)
+        std::swap(s1, s2);
+    schein.setZelle(r, TTippSchein::S1, QString::number(s1));
+    schein.setZelle(r, TTippSchein::S2, QString::number(s2));
+}
