@@ -1,7 +1,9 @@
 #include "shell/TKern.h"
 
 #include "evaluation/TScheinpruefung.h"
+#include "generator/TGlueckszahl.h"
 #include "platform/IUhr.h"
+#include "shell/TStart.h"
 
 TKern::TKern(const TOrte& orte, const TSpielregeln& regeln)
     : m_orte(orte), m_regeln(regeln), m_schein(m_regeln), m_historie(QString())
@@ -9,6 +11,8 @@ TKern::TKern(const TOrte& orte, const TSpielregeln& regeln)
     m_felder.Home = m_orte.Home;
     m_historie.setPfad(zahlenPfad());
     m_pruefung = std::make_unique<TScheinpruefung>(*this);
+    m_start = std::make_unique<TStart>(*this);
+    m_glueckszahl = std::make_unique<TGlueckszahl>(*this);
 }
 
 TKern::~TKern() = default;
@@ -23,4 +27,9 @@ THistorie& TKern::historie()
 void TKern::zufallVonUhr()
 {
     m_zufall.Zufallsstand = static_cast<quint32>(uhr().zaehler());
+}
+
+void TKern::UpDown7Changing()
+{
+    m_felder.LaufMax = m_optionen.UpDown(7) * 1000;
 }

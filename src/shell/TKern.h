@@ -7,9 +7,11 @@
 #include "platform/IDialoge.h"
 #include "platform/TPorts.h"
 #include "sheet/TTippSchein.h"
+#include "shell/IEinstellungsSpeicher.h"
 #include "shell/TFehler.h"
 #include "shell/TFormFelder.h"
 #include "shell/TMeldungen.h"
+#include "shell/TMitgefuehrt.h"
 #include "shell/TOberflaeche.h"
 #include "shell/TOrte.h"
 #include "shell/TStatusLeiste.h"
@@ -19,7 +21,9 @@
 
 #include <memory>
 
+class TGlueckszahl;
 class TScheinpruefung;
+class TStart;
 
 // The program's core: the shared state of the main window as small models, the ports
 // to everything outside, and the operations of each subsystem. The windows bind to it
@@ -44,6 +48,7 @@ public:
     TDiagramm& diagramm() { return m_diagramm; }
     TStatusLeiste& status() { return m_status; }
     TOberflaeche& oberflaeche() { return m_oberflaeche; }
+    TMitgefuehrt& mitgefuehrt() { return m_mitgefuehrt; }
 
     // The history file Home + ZahlenFile, held in memory between reads.
     THistorie& historie();
@@ -61,8 +66,17 @@ public:
     IZiehungsEingabe& ziehungsEingabe() const { return *pruefe(m_ports.ziehungsEingabe); }
     IHauptfenster& hauptfenster() const { return *pruefe(m_ports.hauptfenster); }
 
+    // The settings store; set before start-up, not owned.
+    void setSpeicher(IEinstellungsSpeicher* speicher) { m_speicher = speicher; }
+    IEinstellungsSpeicher& speicher() const { return *pruefe(m_speicher); }
+
     // The operations of the subsystems.
     TScheinpruefung& pruefung() { return *m_pruefung; }
+    TStart& start() { return *m_start; }
+    TGlueckszahl& glueckszahl() { return *m_glueckszahl; }
+
+    // The run budget follows UpDown7: LaufMax = position x 1000.
+    void UpDown7Changing();
 
     // Seeds the random source from the high-resolution counter.
     void zufallVonUhr();
@@ -99,8 +113,12 @@ private:
     TDiagramm m_diagramm;
     TStatusLeiste m_status;
     TOberflaeche m_oberflaeche;
+    TMitgefuehrt m_mitgefuehrt;
     THistorie m_historie;
     TPorts m_ports;
+    IEinstellungsSpeicher* m_speicher = nullptr;
 
     std::unique_ptr<TScheinpruefung> m_pruefung;
+    std::unique_ptr<TStart> m_start;
+    std::unique_ptr<TGlueckszahl> m_glueckszahl;
 };
