@@ -7,6 +7,9 @@
 #include "stats/TStatistiken.h"
 #include "sheet/TReihenEdit.h"
 #include "sheet/TTippDateien.h"
+#include "generator/TGlueckszahl.h"
+#include "platform/IUhr.h"
+#include "shell/TStart.h"
 
 TKern::TKern(const TOrte& orte, const TSpielregeln& regeln)
     : m_orte(orte), m_regeln(regeln), m_schein(m_regeln), m_historie(QString())
@@ -19,6 +22,8 @@ TKern::TKern(const TOrte& orte, const TSpielregeln& regeln)
     m_reihenEdit = std::make_unique<TReihenEdit>(*this);
     m_tippDateien = std::make_unique<TTippDateien>(*this);
     m_zahlenwahl = std::make_unique<TZahlenwahl>(*this);
+    m_start = std::make_unique<TStart>(*this);
+    m_glueckszahl = std::make_unique<TGlueckszahl>(*this);
 }
 
 TKern::~TKern() = default;
@@ -33,4 +38,9 @@ THistorie& TKern::historie()
 void TKern::zufallVonUhr()
 {
     m_zufall.Zufallsstand = static_cast<quint32>(uhr().zaehler());
+}
+
+void TKern::UpDown7Changing()
+{
+    m_felder.LaufMax = m_optionen.UpDown(7) * 1000;
 }

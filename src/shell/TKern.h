@@ -7,9 +7,11 @@
 #include "platform/IDialoge.h"
 #include "platform/TPorts.h"
 #include "sheet/TTippSchein.h"
+#include "shell/IEinstellungsSpeicher.h"
 #include "shell/TFehler.h"
 #include "shell/TFormFelder.h"
 #include "shell/TMeldungen.h"
+#include "shell/TMitgefuehrt.h"
 #include "shell/TOberflaeche.h"
 #include "shell/TOrte.h"
 #include "shell/TStatusLeiste.h"
@@ -19,12 +21,14 @@
 
 #include <memory>
 
+class TGlueckszahl;
 class TScheinpruefung;
 class TStatistiken;
 class TZahlenwahl;
 class TZiehungsNavigation;
 class TReihenEdit;
 class TTippDateien;
+class TStart;
 
 // The program's core: the shared state of the main window as small models, the ports
 // to everything outside, and the operations of each subsystem. The windows bind to it
@@ -49,6 +53,7 @@ public:
     TDiagramm& diagramm() { return m_diagramm; }
     TStatusLeiste& status() { return m_status; }
     TOberflaeche& oberflaeche() { return m_oberflaeche; }
+    TMitgefuehrt& mitgefuehrt() { return m_mitgefuehrt; }
 
     // The history file Home + ZahlenFile, held in memory between reads.
     THistorie& historie();
@@ -66,6 +71,10 @@ public:
     IZiehungsEingabe& ziehungsEingabe() const { return *pruefe(m_ports.ziehungsEingabe); }
     IHauptfenster& hauptfenster() const { return *pruefe(m_ports.hauptfenster); }
 
+    // The settings store; set before start-up, not owned.
+    void setSpeicher(IEinstellungsSpeicher* speicher) { m_speicher = speicher; }
+    IEinstellungsSpeicher& speicher() const { return *pruefe(m_speicher); }
+
     // The operations of the subsystems.
     TScheinpruefung& pruefung() { return *m_pruefung; }
     TStatistiken& statistik() { return *m_statistik; }
@@ -74,6 +83,11 @@ public:
     TTippDateien& tippDateien() { return *m_tippDateien; }
     // The number selection dialog's boxes, weights and random pick.
     TZahlenwahl& zahlenwahl() { return *m_zahlenwahl; }
+    TStart& start() { return *m_start; }
+    TGlueckszahl& glueckszahl() { return *m_glueckszahl; }
+
+    // The run budget follows UpDown7: LaufMax = position x 1000.
+    void UpDown7Changing();
 
     // Seeds the random source from the high-resolution counter.
     void zufallVonUhr();
@@ -110,8 +124,10 @@ private:
     TDiagramm m_diagramm;
     TStatusLeiste m_status;
     TOberflaeche m_oberflaeche;
+    TMitgefuehrt m_mitgefuehrt;
     THistorie m_historie;
     TPorts m_ports;
+    IEinstellungsSpeicher* m_speicher = nullptr;
 
     std::unique_ptr<TScheinpruefung> m_pruefung;
     std::unique_ptr<TStatistiken> m_statistik;
@@ -119,4 +135,6 @@ private:
     std::unique_ptr<TReihenEdit> m_reihenEdit;
     std::unique_ptr<TTippDateien> m_tippDateien;
     std::unique_ptr<TZahlenwahl> m_zahlenwahl;
+    std::unique_ptr<TStart> m_start;
+    std::unique_ptr<TGlueckszahl> m_glueckszahl;
 };

@@ -16,6 +16,7 @@ TTestKern::TTestKern(const TSpielregeln& regeln)
     orte.datenOrdner = {orte.programmOrdner, QStringLiteral(EUROVEK_BIN) + u'/'};
     m_kern = std::make_unique<TKern>(orte, regeln);
     m_kern->setPorts(m_fakes.ports());
+    m_kern->setSpeicher(&m_speicher);
 }
 
 void TTestKern::historieSchreiben(const QVector<TZiehung>& ziehungen)
@@ -56,8 +57,8 @@ QVector<TZiehung> echteHistorie()
         if (f.size() != 8)
             continue;
         ziehungen.append(ziehung(QDate::fromString(f[0], Qt::ISODate),
-                                 {f[1].toInt(), f[2].toInt(), f[3].toInt(), f[4].toInt(), f[5].toInt()},
-                                 f[6].toInt(), f[7].toInt()));
+                                 {f[1].toInt(), f[2].toInt(), f[3].toInt(), f[4].toInt(), f[5].toInt()}, f[6].toInt(),
+                                 f[7].toInt()));
     }
     return ziehungen;
 }

@@ -4,6 +4,7 @@
 
 #include "history/TZiehung.h"
 #include "shell/TKern.h"
+#include "shell/TSpeicherImSpeicher.h"
 
 #include <QTemporaryDir>
 
@@ -19,6 +20,8 @@ public:
 
     TKern& kern() { return *m_kern; }
     TTestPorts& fakes() { return m_fakes; }
+    // The settings store the core starts with: empty, in memory.
+    TSpeicherImSpeicher& speicher() { return m_speicher; }
     QString home() const { return m_kern->felder().Home; }
 
     // Writes the history file of Home.
@@ -27,6 +30,7 @@ public:
 private:
     QTemporaryDir m_ordner;
     TTestPorts m_fakes;
+    TSpeicherImSpeicher m_speicher;
     std::unique_ptr<TKern> m_kern;
 };
 

@@ -1,0 +1,21 @@
+#include "generator/TGlueckszahl.h"
+
+#include "shell/TKern.h"
+#include "shell/TZahlText.h"
+
+using namespace Qt::StringLiterals;
+
+void TGlueckszahl::SpeedButton13Click()
+{
+    const QString vorschlag = QString::number(m_kern.zufall().Random(99999));
+    // Cancelling keeps the preset, so it seeds with the proposal.
+    const QString antwort =
+        m_kern.dialoge().eingabe(m_kern.Meldung(35), m_kern.Meldung(36), vorschlag).value_or(vorschlag);
+    const std::optional<int> zahl = zahlAus(antwort);
+    if (!zahl) {
+        m_kern.zufallVonUhr();
+        return;
+    }
+    m_kern.zufall().setzen(*zahl);
+    m_kern.status().setPanel(1, m_kern.Meldung(37) + u' ' + QString::number(*zahl) + u' ' + m_kern.Meldung(38));
+}

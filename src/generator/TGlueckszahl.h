@@ -1,0 +1,18 @@
+#pragma once
+
+class TKern;
+
+// The lucky number: the user seeds the random source with a number of their own, so the
+// next calculation is determined by it, the options, the history and the sheet.
+class TGlueckszahl
+{
+public:
+    explicit TGlueckszahl(TKern& kern) : m_kern(kern) {}
+
+    // Proposes a number, asks for the lucky number and seeds with it; a text that is no
+    // 32-bit integer silently seeds from the clock instead.
+    void SpeedButton13Click();
+
+private:
+    TKern& m_kern;
+};

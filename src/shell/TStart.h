@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+class TKern;
+class TSchluessel;
+
+// Start-up and close of the main window: restores every setting from the settings store
+// into the models, prepares the history and the random source, and writes the settings
+// back when the window closes.
+class TStart
+{
+public:
+    static const QString Schluessel;  // the program's key in the settings store
+    static const QString StandardURL; // URLEdit when the store has none
+
+    explicit TStart(TKern& kern) : m_kern(kern) {}
+
+    // The start-up sequence; runs once while the main window is created, before it shows.
+    void FormCreate();
+    // Writes every setting back and saves the store. Returns the error text when the
+    // settings could not be stored (the window shows it and closes anyway).
+    std::optional<QString> FormClose();
+
+    // Portal choice of the hand-over dialog, written as "Onlinewahl": 1 after a hand-over
+    // to the web automat in this run, else 0.
+    int Onlinewahl = 0;
+
+private:
+    void datumPruefen(TSchluessel& s);
+
+    TKern& m_kern;
+};
