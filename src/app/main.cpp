@@ -1,12 +1,6 @@
-#include "forms/TAbgabeForm.h"
+#include "forms/TAnwendung.h"
 #include "forms/TForm1.h"
-#include "forms/TForm3.h"
-#include "forms/TForm5.h"
-#include "forms/TForm6.h"
-#include "forms/TForm8.h"
-#include "forms/TQtPorts.h"
-#include "forms/TZKSForm.h"
-#include "platform/TSystemUhr.h"
+#include "shell/IEinstellungsSpeicher.h"
 #include "shell/TKern.h"
 
 #include <QApplication>
@@ -21,33 +15,8 @@ int main(int argc, char* argv[])
     QApplication::setApplicationDisplayName(u"Zandvorms EuroMillion"_s);
 
     TKern kern(TOrte::bestimmen(QCoreApplication::applicationDirPath()));
-
-    // The windows in the order the translation files visit them. The dialogs have no
-    // parent object, so a control name is looked up in its own window only.
-    TForm1 form1(kern);
-    TForm3 form3;
-    TForm5 form5;
-    TForm6 form6(kern);
-    TForm8 form8;
-    TAbgabeForm abgabeForm;
-    TZKSForm zksForm;
-
-    TQtDialoge dialoge(&form1);
-    TQtShell shell;
-    TQtKlang klang;
-    TQtEreignisse ereignisse;
-    TSystemUhr uhr;
-    TPorts ports;
-    ports.dialoge = &dialoge;
-    ports.shell = &shell;
-    ports.klang = &klang;
-    ports.ereignisse = &ereignisse;
-    ports.uhr = &uhr;
-    ports.hauptfenster = &form1;
-    ports.ziehungsEingabe = &form3;
-    ports.zahlenwahl = &form6;
-    kern.setPorts(ports);
-
-    form1.show();
+    const std::unique_ptr<IEinstellungsSpeicher> speicher = IEinstellungsSpeicher::fuerDiesesSystem();
+    TAnwendung anwendung(kern, *speicher);
+    anwendung.form1().show();
     return app.exec();
 }

@@ -87,6 +87,11 @@ QWidget* TDatenbankSeite::ziehungsGruppe()
     zeile2->addStretch(1);
     zeile2->addWidget(knopf(gruppe, u"BitBtn8"_s, u"Eingeben"_s, u"manuelle eingaben der Ziehungsdaten."_s));
     zeile2->addWidget(knopf(gruppe, u"BitBtn6"_s, u"Löschen"_s, u"Löschen der aktuell angezeigten Ziehung"_s));
+    zeile2->addSpacing(12);
+    zeile2->addWidget(knopf(gruppe, u"BitBtn20"_s, u"Ziehungen importieren…"_s,
+                            u"Ziehungen aus einer CSV-Datei übernehmen (date,n1,n2,n3,n4,n5,s1,s2)"_s));
+    zeile2->addWidget(
+        knopf(gruppe, u"BitBtn21"_s, u"Ziehungen exportieren…"_s, u"Alle Ziehungen als CSV-Datei speichern"_s));
 
     auto* layout = new QVBoxLayout(gruppe);
     layout->addLayout(zeile1);

@@ -7,6 +7,7 @@
 #include "forms/TOberflaechenBinder.h"
 #include "forms/TTippSeite.h"
 #include "shell/TKern.h"
+#include "shell/TStart.h"
 
 #include <QActionGroup>
 #include <QLabel>
@@ -15,6 +16,7 @@
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QTabWidget>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -220,4 +222,21 @@ bool TForm1::normal() const
 void TForm1::setGroesse(int hoehe, int breite)
 {
     resize(breite, hoehe);
+}
+
+void TForm1::showEvent(QShowEvent* ereignis)
+{
+    QMainWindow::showEvent(ereignis);
+    if (m_gezeigt)
+        return;
+    m_gezeigt = true;
+    // After the first paint, so the window is there while the update runs.
+    QTimer::singleShot(0, this, [this] { m_kern.start().FormShow(); });
+}
+
+void TForm1::closeEvent(QCloseEvent* ereignis)
+{
+    if (const auto fehler = m_kern.start().FormClose())
+        m_kern.dialoge().fehler(*fehler);
+    QMainWindow::closeEvent(ereignis);
 }

@@ -38,6 +38,8 @@ public:
 protected:
     bool event(QEvent* ereignis) override;
     void resizeEvent(QResizeEvent* ereignis) override;
+    void showEvent(QShowEvent* ereignis) override;
+    void closeEvent(QCloseEvent* ereignis) override;
 
 private:
     void menueBauen();
@@ -55,6 +57,7 @@ private:
     QActionGroup* m_sprachen = nullptr;
     QLabel* m_panel0 = nullptr;
     QLabel* m_panel1 = nullptr;
+    bool m_gezeigt = false;
     double m_basisPunkte = 0;
     double m_skala = 1.0;
 };

@@ -1,15 +1,15 @@
 #include "shell/TKern.h"
 
 #include "evaluation/TScheinpruefung.h"
+#include "generator/TGlueckszahl.h"
 #include "generator/TZahlenwahl.h"
+#include "history/TZiehungsAustausch.h"
 #include "history/TZiehungsNavigation.h"
 #include "platform/IUhr.h"
-#include "stats/TStatistiken.h"
 #include "sheet/TReihenEdit.h"
 #include "sheet/TTippDateien.h"
-#include "generator/TGlueckszahl.h"
-#include "platform/IUhr.h"
 #include "shell/TStart.h"
+#include "stats/TStatistiken.h"
 
 TKern::TKern(const TOrte& orte, const TSpielregeln& regeln)
     : m_orte(orte), m_regeln(regeln), m_schein(m_regeln), m_historie(QString())
@@ -17,6 +17,7 @@ TKern::TKern(const TOrte& orte, const TSpielregeln& regeln)
     m_felder.Home = m_orte.Home;
     m_historie.setPfad(zahlenPfad());
     m_pruefung = std::make_unique<TScheinpruefung>(*this);
+    m_austausch = std::make_unique<TZiehungsAustausch>(*this);
     m_statistik = std::make_unique<TStatistiken>(*this);
     m_navigation = std::make_unique<TZiehungsNavigation>(*this);
     m_reihenEdit = std::make_unique<TReihenEdit>(*this);

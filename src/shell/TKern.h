@@ -23,6 +23,7 @@
 
 class TGlueckszahl;
 class TScheinpruefung;
+class TZiehungsAustausch;
 class TStatistiken;
 class TZahlenwahl;
 class TZiehungsNavigation;
@@ -77,6 +78,7 @@ public:
 
     // The operations of the subsystems.
     TScheinpruefung& pruefung() { return *m_pruefung; }
+    TZiehungsAustausch& austausch() { return *m_austausch; }
     TStatistiken& statistik() { return *m_statistik; }
     TZiehungsNavigation& navigation() { return *m_navigation; }
     TReihenEdit& reihenEdit() { return *m_reihenEdit; }
@@ -130,6 +132,7 @@ private:
     IEinstellungsSpeicher* m_speicher = nullptr;
 
     std::unique_ptr<TScheinpruefung> m_pruefung;
+    std::unique_ptr<TZiehungsAustausch> m_austausch;
     std::unique_ptr<TStatistiken> m_statistik;
     std::unique_ptr<TZiehungsNavigation> m_navigation;
     std::unique_ptr<TReihenEdit> m_reihenEdit;

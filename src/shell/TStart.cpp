@@ -1,10 +1,12 @@
 #include "shell/TStart.h"
 
+#include "evaluation/TScheinpruefung.h"
 #include "platform/IHauptfenster.h"
 #include "platform/IUhr.h"
 #include "shell/TDatum.h"
 #include "shell/TKern.h"
 #include "shell/TSchluessel.h"
+#include "stats/TStatistiken.h"
 
 using namespace Qt::StringLiterals;
 
@@ -256,4 +258,15 @@ std::optional<QString> TStart::FormClose()
     });
     block([&] { m_kern.speicher().speichern(); });
     return fehler;
+}
+
+void TStart::SpracheSetzen()
+{
+    m_kern.ausfuehren([this] { m_kern.pruefung().SpeedButton5Click(); });
+    m_kern.ausfuehren([this] { m_kern.statistik().SpeedButton2Click(); });
+}
+
+void TStart::FormShow()
+{
+    m_kern.ausfuehren([this] { m_kern.statistik().SpeedButton2Click(); });
 }

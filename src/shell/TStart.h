@@ -23,6 +23,12 @@ public:
     // Writes every setting back and saves the store. Returns the error text when the
     // settings could not be stored (the window shows it and closes anyway).
     std::optional<QString> FormClose();
+    // After every window exists: applies the stored language, selects the current draw and
+    // checks the sheet against it, and draws the number distribution.
+    void SpracheSetzen();
+    // When the main window first appears: brings the history up to date, then draws the
+    // number distribution again.
+    void FormShow();
 
     // Portal choice of the hand-over dialog, written as "Onlinewahl": 1 after a hand-over
     // to the web automat in this run, else 0.

@@ -1,0 +1,85 @@
+#include "forms/TAktionen.h"
+
+#include "evaluation/TScheinpruefung.h"
+#include "forms/TBerechnungSeite.h"
+#include "forms/TBinder.h"
+#include "forms/TTippSeite.h"
+#include "generator/TGlueckszahl.h"
+#include "history/TZiehungsAustausch.h"
+#include "history/TZiehungsNavigation.h"
+#include "sheet/TReihenEdit.h"
+#include "sheet/TTippDateien.h"
+#include "shell/TKern.h"
+#include "stats/TStatistiken.h"
+
+#include <QStringList>
+#include <QWidget>
+
+using namespace Qt::StringLiterals;
+
+QStringList TAktionen::verbinden(QWidget* form1, TKern& kern)
+{
+    QStringList fehlend;
+    // Every action runs inside ausfuehren, so a failure is shown and ends only that action.
+    auto an = [&](const QString& name, auto operation) {
+        if (!beiKlick(form1, name, [&kern, operation] { kern.ausfuehren([&kern, operation] { operation(kern); }); }))
+            fehlend.append(name);
+    };
+
+    // The current draw and the history.
+    an(u"SpeedButton5"_s, [](TKern& k) { k.pruefung().SpeedButton5Click(); });
+    an(u"SpeedButton6"_s, [](TKern& k) { k.navigation().SpeedButton6Click(); });
+    an(u"SpeedButton7"_s, [](TKern& k) { k.navigation().SpeedButton7Click(); });
+    an(u"BitBtn8"_s, [](TKern& k) { k.navigation().BitBtn8Click(); });
+    an(u"BitBtn6"_s, [](TKern& k) { k.navigation().BitBtn4Click(); });
+    an(u"BitBtn20"_s, [](TKern& k) { k.austausch().BitBtn20Click(); });
+    an(u"BitBtn21"_s, [](TKern& k) { k.austausch().BitBtn21Click(); });
+
+    // The tip sheet.
+    for (int r = 1; r <= TTippSchein::Reihen; ++r)
+        an(TTippSchein::editKnopfName(r), [r](TKern& k) { k.reihenEdit().TippEditClick(r); });
+    an(u"SpeedButton15"_s, [](TKern& k) { k.tippDateien().SpeedButton15Click(); });
+    an(u"SpeedButton16"_s, [](TKern& k) { k.tippDateien().SpeedButton16Click(); });
+    an(u"SpeedButton13"_s, [](TKern& k) { k.glueckszahl().SpeedButton13Click(); });
+
+    // The statistics, from the chart tool bar, the database page and the option pages.
+    an(u"SpeedButton2"_s, [](TKern& k) { k.statistik().SpeedButton2Click(); });
+    an(u"SpeedButton9"_s, [](TKern& k) { k.statistik().SpeedButton9Click(); });
+    an(u"SpeedButton1"_s, [](TKern& k) { k.statistik().Button2Click(); });
+    an(u"SpeedButton3"_s, [](TKern& k) { k.statistik().Button3Click(); });
+    an(u"SpeedButton12"_s, [](TKern& k) { k.statistik().Button4Click(); });
+    an(u"SpeedButton19"_s, [](TKern& k) { k.statistik().Button5Click(); });
+    an(u"SpeedButton20"_s, [](TKern& k) { k.statistik().SuperseltenClick(); });
+    an(u"SpeedButton21"_s, [](TKern& k) { k.statistik().Button8Click(); });
+    an(u"Button2"_s, [](TKern& k) { k.statistik().Button2Click(); });
+    an(u"Button3"_s, [](TKern& k) { k.statistik().Button3Click(); });
+    an(u"Button4"_s, [](TKern& k) { k.statistik().Button4Click(); });
+    an(u"Button5"_s, [](TKern& k) { k.statistik().Button5Click(); });
+    an(u"Button8"_s, [](TKern& k) { k.statistik().Button8Click(); });
+    an(u"Button6"_s, [](TKern& k) { k.statistik().Button6Click(); });
+    an(u"SpeedButton26"_s, [](TKern& k) { k.statistik().SpeedButton26Click(); });
+    an(u"SpeedButton22"_s, [](TKern& k) { k.statistik().Button5Click(); });
+    an(u"SpeedButton23"_s, [](TKern& k) { k.statistik().Label89Click(); });
+    an(u"SpeedButton24"_s, [](TKern& k) { k.statistik().Label91Click(); });
+    an(u"SpeedButton25"_s, [](TKern& k) { k.statistik().Label90Click(); });
+    an(u"Label88"_s, [](TKern& k) { k.statistik().Label88Click(); });
+    an(u"Label89"_s, [](TKern& k) { k.statistik().Label89Click(); });
+    an(u"Label90"_s, [](TKern& k) { k.statistik().Label90Click(); });
+    an(u"Label91"_s, [](TKern& k) { k.statistik().Label91Click(); });
+    an(u"Superselten"_s, [](TKern& k) { k.statistik().SuperseltenClick(); });
+    an(u"SpeedButton18"_s, [](TKern& k) { k.statistik().SuperseltenClick(); });
+    an(u"SuperAus"_s, [](TKern& k) { k.statistik().SuperAusClick(); });
+    an(u"SpeedButton17"_s, [](TKern& k) { k.statistik().SuperAusClick(); });
+
+    // Leaving a cell checks the sheet; a new run budget takes effect at once.
+    if (auto* seite = form1->findChild<TTippSeite*>())
+        QObject::connect(seite, &TTippSeite::Edit1Exit, form1,
+                         [&kern] { kern.ausfuehren([&kern] { kern.pruefung().Edit1Exit(); }); });
+    else
+        fehlend.append(u"TabSheet1"_s);
+    if (auto* seite = form1->findChild<TBerechnungSeite*>())
+        QObject::connect(seite, &TBerechnungSeite::UpDown7Changing, form1, [&kern] { kern.UpDown7Changing(); });
+    else
+        fehlend.append(u"TabSheet3"_s);
+    return fehlend;
+}

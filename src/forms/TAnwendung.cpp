@@ -1,0 +1,81 @@
+#include "forms/TAnwendung.h"
+
+#include "forms/TAbgabeForm.h"
+#include "forms/TAktionen.h"
+#include "forms/TForm1.h"
+#include "forms/TForm3.h"
+#include "forms/TForm5.h"
+#include "forms/TForm6.h"
+#include "forms/TForm8.h"
+#include "forms/TQtPorts.h"
+#include "forms/TZKSForm.h"
+#include "platform/TQtHttp.h"
+#include "platform/TSystemUhr.h"
+#include "shell/IEinstellungsSpeicher.h"
+#include "shell/TKern.h"
+#include "shell/TStart.h"
+
+#include <QWidget>
+
+struct TAnwendung::TQtPortSatz
+{
+    explicit TQtPortSatz(QWidget* form1) : dialoge(form1) {}
+    TQtDialoge dialoge;
+    TQtShell shell;
+    TQtKlang klang;
+    TQtEreignisse ereignisse;
+    TSystemUhr uhr;
+    TQtHttp http;
+};
+
+TAnwendung::TAnwendung(TKern& kern, IEinstellungsSpeicher& speicher, const TPorts& vorgaben) : m_kern(kern)
+{
+    m_kern.setSpeicher(&speicher);
+    m_form1 = std::make_unique<TForm1>(kern);
+    m_ports = std::make_unique<TQtPortSatz>(m_form1.get());
+    TPorts ports;
+    ports.dialoge = &m_ports->dialoge;
+    ports.shell = &m_ports->shell;
+    ports.klang = &m_ports->klang;
+    ports.ereignisse = &m_ports->ereignisse;
+    ports.uhr = &m_ports->uhr;
+    ports.http = &m_ports->http;
+    ports.hauptfenster = m_form1.get();
+    auto vorgabe = [](auto* ersatz, auto* eigen) { return ersatz ? ersatz : eigen; };
+    ports.dialoge = vorgabe(vorgaben.dialoge, ports.dialoge);
+    ports.shell = vorgabe(vorgaben.shell, ports.shell);
+    ports.klang = vorgabe(vorgaben.klang, ports.klang);
+    ports.ereignisse = vorgabe(vorgaben.ereignisse, ports.ereignisse);
+    ports.uhr = vorgabe(vorgaben.uhr, ports.uhr);
+    ports.http = vorgabe(vorgaben.http, ports.http);
+    m_kern.setPorts(ports);
+
+    // The main window's creation restores the settings before the dialogs exist.
+    m_kern.start().FormCreate();
+    TAktionen::verbinden(m_form1.get(), m_kern);
+
+    m_form3 = std::make_unique<TForm3>();
+    m_form5 = std::make_unique<TForm5>();
+    m_form6 = std::make_unique<TForm6>(kern);
+    m_form8 = std::make_unique<TForm8>();
+    m_abgabeForm = std::make_unique<TAbgabeForm>();
+    m_zksForm = std::make_unique<TZKSForm>();
+    ports.ziehungsEingabe = vorgabe(vorgaben.ziehungsEingabe, static_cast<IZiehungsEingabe*>(m_form3.get()));
+    ports.zahlenwahl = vorgabe(vorgaben.zahlenwahl, static_cast<IZahlenwahlDialog*>(m_form6.get()));
+    m_kern.setPorts(ports);
+
+    m_kern.start().SpracheSetzen();
+    m_form1->spracheMarkieren(m_kern.felder().sprache);
+}
+
+TAnwendung::~TAnwendung()
+{
+    // The core keeps pointers to the ports: take them back before they go.
+    m_kern.setPorts({});
+}
+
+QList<QWidget*> TAnwendung::fenster() const
+{
+    return {m_form1.get(), m_form3.get(),      m_form5.get(),  m_form6.get(),
+            m_form8.get(), m_abgabeForm.get(), m_zksForm.get()};
+}
