@@ -8,7 +8,7 @@ pakete=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libqt6opengl6-dev qt6-charts-dev qt6-multimedia-dev
   qtkeychain-qt6-dev
-  xvfb xauth imagemagick openssl
+  xvfb xauth imagemagick xdotool openssl
 )
 
 fehlend=()

@@ -308,13 +308,9 @@ TEST_F(Hauptfenster, EveryOperationControlCanBeWiredByName)
                            // internet page
                            "Label52", "Label54", "Label56", "Label98", "Label99", "Label100", "Label101", "Label102",
                            "Label103"};
-    for (const char* name : namen) {
-        int geklickt = 0;
-        ASSERT_TRUE(beiKlick(&form, QString::fromLatin1(name), [&geklickt] { ++geklickt; })) << name;
-    }
-
     int geklickt = 0;
-    beiKlick(&form, u"Warenkorb"_s, [&geklickt] { ++geklickt; });
+    for (const char* name : namen)
+        ASSERT_TRUE(beiKlick(&form, QString::fromLatin1(name), [&geklickt] { ++geklickt; })) << name;
     QTest::mouseClick(finde(u"Warenkorb"_s), Qt::LeftButton);
     EXPECT_EQ(geklickt, 1);
 }
