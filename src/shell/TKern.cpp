@@ -8,6 +8,7 @@
 #include "sheet/TReihenEdit.h"
 #include "sheet/TTippDateien.h"
 #include "generator/TGlueckszahl.h"
+#include "history/TAktualisierung.h"
 #include "platform/IUhr.h"
 #include "shell/TStart.h"
 
@@ -24,6 +25,7 @@ TKern::TKern(const TOrte& orte, const TSpielregeln& regeln)
     m_zahlenwahl = std::make_unique<TZahlenwahl>(*this);
     m_start = std::make_unique<TStart>(*this);
     m_glueckszahl = std::make_unique<TGlueckszahl>(*this);
+    m_aktualisierung = std::make_unique<TAktualisierung>(*this);
 }
 
 TKern::~TKern() = default;
