@@ -167,6 +167,8 @@ void TAktualisierung::einlesen(const TZiehungsDatei& datei)
     while (tag <= TDatum::aus(m_kern.uhr().heute()) && m_kern.oberflaeche().sichtbar(SpeedButton8, false)) {
         const QDate datum = TDatum::nach(tag);
 
+        // cmbMethod is not passed on: whatever it shows, the client verifies the server and
+        // offers TLS 1.2 or later only.
         THttpAnfrage anfrage;
         anfrage.proxyHost = o.text(u"ProxyHostEdit"_s).trimmed();
         anfrage.proxyPort = proxyPort();
