@@ -5,6 +5,7 @@
 #include "forms/TBinder.h"
 #include "forms/TTippSeite.h"
 #include "generator/TGlueckszahl.h"
+#include "history/TAktualisierung.h"
 #include "history/TZiehungsAustausch.h"
 #include "history/TZiehungsNavigation.h"
 #include "sheet/TReihenEdit.h"
@@ -27,6 +28,9 @@ QStringList TAktionen::verbinden(QWidget* form1, TKern& kern)
     };
 
     // The current draw and the history.
+    for (const QString& name : {u"BitBtn1"_s, u"SpeedButton10"_s, u"Aktualisieren1"_s})
+        an(name, [](TKern& k) { k.aktualisierung().TippWerkClick(); });
+    an(u"SpeedButton8"_s, [](TKern& k) { k.aktualisierung().SpeedButton8Click(); });
     an(u"SpeedButton5"_s, [](TKern& k) { k.pruefung().SpeedButton5Click(); });
     an(u"SpeedButton6"_s, [](TKern& k) { k.navigation().SpeedButton6Click(); });
     an(u"SpeedButton7"_s, [](TKern& k) { k.navigation().SpeedButton7Click(); });

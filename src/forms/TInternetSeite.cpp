@@ -47,6 +47,7 @@ TInternetSeite::TInternetSeite(TKern& kern, QWidget* eltern) : QWidget(eltern), 
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(proxyGruppe());
+    layout->addWidget(dienstGruppe());
     layout->addWidget(linkGruppe());
     layout->addWidget(verborgene());
     layout->addStretch(1);
@@ -81,6 +82,25 @@ QWidget* TInternetSeite::proxyGruppe()
     auto* layout = new QFormLayout(gruppe);
     layout->addRow(u"&Proxy:"_s, host);
     layout->addRow(u"P&ort:"_s, port);
+    return gruppe;
+}
+
+QWidget* TInternetSeite::dienstGruppe()
+{
+    auto* gruppe = new QGroupBox(u"Ziehungsdienst"_s, this);
+    const int breite = fontMetrics().horizontalAdvance(u'x') * 48;
+    QLineEdit* primaer = textFeld(gruppe, u"HostEdit"_s);
+    primaer->setPlaceholderText(u"nicht eingestellt"_s);
+    primaer->setMaximumWidth(breite);
+    setzeHinweis(primaer, u"Server der Ziehungsdaten (https), mit Port z. B. server.example:8443"_s);
+    QLineEdit* ersatz = textFeld(gruppe, u"HostEdit2"_s);
+    ersatz->setPlaceholderText(u"nicht eingestellt"_s);
+    ersatz->setMaximumWidth(breite);
+    setzeHinweis(ersatz, u"Ersatzserver der Ziehungsdaten (http), wenn der Server nicht antwortet"_s);
+
+    auto* layout = new QFormLayout(gruppe);
+    layout->addRow(u"&Server:"_s, primaer);
+    layout->addRow(u"&Ersatzserver:"_s, ersatz);
     return gruppe;
 }
 

@@ -61,11 +61,14 @@ TOptionen::TOptionen()
     m_texte.insert(u"Edit81"_s, u"0,50"_s);
     m_texte.insert(u"Edit82"_s, u"1,00"_s);
     m_texte.insert(u"cmbMethod"_s, u"TLSv1"_s);
+    m_texte.insert(u"HostEdit"_s, QString());
+    m_texte.insert(u"HostEdit2"_s, QString());
 }
 
 QStringList TOptionen::textNamen()
 {
-    return {u"ProxyHostEdit"_s, u"ProxyPortEdit"_s, u"URLEdit"_s, u"Edit81"_s, u"Edit82"_s, u"cmbMethod"_s};
+    return {u"ProxyHostEdit"_s, u"ProxyPortEdit"_s, u"URLEdit"_s,  u"Edit81"_s,
+            u"Edit82"_s,        u"cmbMethod"_s,     u"HostEdit"_s, u"HostEdit2"_s};
 }
 
 QString TOptionen::editName(int upDown)

@@ -98,6 +98,18 @@ bool TZiehungsDatei::altKonvertieren(const QString& neuPfad, const QString& altP
     return true;
 }
 
+void THistorie::pruefen() const
+{
+    if (m_gesperrt)
+        throw TFehler(m_sperrGrund);
+}
+
+const TZiehungsDatei& THistorie::datei() const
+{
+    pruefen();
+    return m_datei;
+}
+
 void THistorie::setPfad(const QString& pfad)
 {
     m_datei = TZiehungsDatei(pfad);
@@ -106,6 +118,7 @@ void THistorie::setPfad(const QString& pfad)
 
 const QVector<TZiehung>& THistorie::ziehungen()
 {
+    pruefen();
     const QFileInfo info(m_datei.pfad());
     if (!info.isFile()) {
         m_gueltig = false;

@@ -37,12 +37,14 @@ private:
 };
 
 // The history held in memory, read again only when the file changed on disk.
+// While an operation holds the file for itself (THistorienSperre), every other access
+// through datei() and ziehungen() is refused with TFehler.
 class THistorie
 {
 public:
     explicit THistorie(QString pfad) : m_datei(std::move(pfad)) {}
 
-    const TZiehungsDatei& datei() const { return m_datei; }
+    const TZiehungsDatei& datei() const;
     const QString& pfad() const { return m_datei.pfad(); }
     void setPfad(const QString& pfad);
 
@@ -51,8 +53,15 @@ public:
     // Forget what is held, after the program wrote the file itself.
     void verwerfen() { m_gueltig = false; }
 
+    bool gesperrt() const { return m_gesperrt; }
+
 private:
+    friend class THistorienSperre;
+    void pruefen() const;
+
     TZiehungsDatei m_datei;
+    bool m_gesperrt = false;
+    QString m_sperrGrund;
     QVector<TZiehung> m_ziehungen;
     bool m_gueltig = false;
     qint64 m_groesse = -1;

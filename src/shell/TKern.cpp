@@ -3,6 +3,7 @@
 #include "evaluation/TScheinpruefung.h"
 #include "generator/TGlueckszahl.h"
 #include "generator/TZahlenwahl.h"
+#include "history/TAktualisierung.h"
 #include "history/TZiehungsAustausch.h"
 #include "history/TZiehungsNavigation.h"
 #include "platform/IUhr.h"
@@ -25,6 +26,7 @@ TKern::TKern(const TOrte& orte, const TSpielregeln& regeln)
     m_zahlenwahl = std::make_unique<TZahlenwahl>(*this);
     m_start = std::make_unique<TStart>(*this);
     m_glueckszahl = std::make_unique<TGlueckszahl>(*this);
+    m_aktualisierung = std::make_unique<TAktualisierung>(*this);
 }
 
 TKern::~TKern() = default;

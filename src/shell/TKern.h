@@ -21,6 +21,7 @@
 
 #include <memory>
 
+class TAktualisierung;
 class TGlueckszahl;
 class TScheinpruefung;
 class TZiehungsAustausch;
@@ -87,6 +88,8 @@ public:
     TZahlenwahl& zahlenwahl() { return *m_zahlenwahl; }
     TStart& start() { return *m_start; }
     TGlueckszahl& glueckszahl() { return *m_glueckszahl; }
+    // The internet update of the history.
+    TAktualisierung& aktualisierung() { return *m_aktualisierung; }
 
     // The run budget follows UpDown7: LaufMax = position x 1000.
     void UpDown7Changing();
@@ -140,4 +143,5 @@ private:
     std::unique_ptr<TZahlenwahl> m_zahlenwahl;
     std::unique_ptr<TStart> m_start;
     std::unique_ptr<TGlueckszahl> m_glueckszahl;
+    std::unique_ptr<TAktualisierung> m_aktualisierung;
 };

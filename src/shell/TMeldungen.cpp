@@ -100,5 +100,15 @@ QStringList TMeldungen::deutsch()
         u"Datum in der Datei doppelt"_s,                                                    // 77
         u"%1 Ziehungen exportiert."_s,                                                      // 78
         u"Die Kopfzeile nennt nicht alle Spalten date, n1-n5, s1, s2."_s,                    // 79
+        QString(),                                                                          // 80
+        QString(),                                                                          // 81
+        QString(),                                                                          // 82
+        QString(),                                                                          // 83
+        QString(),                                                                          // 84
+        // Texts of the internet update.
+        u"Kein Server für die Ziehungsdaten eingestellt (Internet-Optionen)"_s,             // 85
+        u"Die Ziehungsdaten werden gerade aktualisiert, bitte warten."_s,                   // 86
+        u"Der Proxy-Port „%1“ ist keine ganze Zahl von 0 bis 65535."_s,                     // 87
+        u"Antwort des Ziehungsdienstes nicht lesbar, nichts davon gespeichert"_s,           // 88
     };
 }

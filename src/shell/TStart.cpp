@@ -1,6 +1,7 @@
 #include "shell/TStart.h"
 
 #include "evaluation/TScheinpruefung.h"
+#include "history/TAktualisierung.h"
 #include "platform/IHauptfenster.h"
 #include "platform/IUhr.h"
 #include "shell/TDatum.h"
@@ -161,6 +162,10 @@ void TStart::FormCreate()
             o.setText(u"ProxyHostEdit"_s, *text);
         if (const auto text = s.leseString(u"ProxyPortEdit"_s))
             o.setText(u"ProxyPortEdit"_s, *text);
+        if (const auto text = s.leseString(u"HostEdit"_s))
+            o.setText(u"HostEdit"_s, *text);
+        if (const auto text = s.leseString(u"HostEdit2"_s))
+            o.setText(u"HostEdit2"_s, *text);
     });
 
     datumPruefen(s);
@@ -243,6 +248,8 @@ std::optional<QString> TStart::FormClose()
         s.schreibeString(u"URLEdit"_s, o.text(u"URLEdit"_s));
         s.schreibeString(u"ProxyHostEdit"_s, o.text(u"ProxyHostEdit"_s));
         s.schreibeString(u"ProxyPortEdit"_s, o.text(u"ProxyPortEdit"_s));
+        s.schreibeString(u"HostEdit"_s, o.text(u"HostEdit"_s));
+        s.schreibeString(u"HostEdit2"_s, o.text(u"HostEdit2"_s));
         s.schreibeDatum(u"DateTimePicker2"_s, o.DateTimePicker(2));
         s.schreibeInteger(u"Land"_s, f.Land);
         block([&] {
@@ -268,5 +275,6 @@ void TStart::SpracheSetzen()
 
 void TStart::FormShow()
 {
+    m_kern.ausfuehren([this] { m_kern.aktualisierung().TippWerkClick(); });
     m_kern.ausfuehren([this] { m_kern.statistik().SpeedButton2Click(); });
 }

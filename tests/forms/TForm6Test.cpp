@@ -128,8 +128,10 @@ TEST_F(Form6, RandomPickThroughTheTimerFillsTheRow)
         QPushButton* zufall = knopf(u"BitBtn4"_s);
         QTest::mouseClick(zufall, Qt::LeftButton);
         for (int druck = 1; druck <= 5; ++druck) {
-            QTest::qWait(60); // a few 25 ms ticks
-            EXPECT_EQ(zufall->text(), QString::number(druck) + u" Stopp"_s);
+            // Wait for a tick of the 25 ms timer, however loaded the machine is.
+            const QString erwartet = QString::number(druck) + u" Stopp"_s;
+            QTest::qWaitFor([&] { return zufall->text() == erwartet; }, 5000);
+            EXPECT_EQ(zufall->text(), erwartet);
             QTest::mouseClick(zufall, Qt::LeftButton);
         }
         EXPECT_EQ(zufall->text(), u"Zufall"_s);

@@ -1,0 +1,246 @@
+#include "history/TAktualisierung.h"
+
+#include "evaluation/TScheinpruefung.h"
+#include "history/THistorienSperre.h"
+#include "history/TZiehungsDatei.h"
+#include "platform/IDialoge.h"
+#include "platform/IEreignisse.h"
+#include "platform/IHttp.h"
+#include "platform/IUhr.h"
+#include "shell/TDatum.h"
+#include "shell/TKern.h"
+#include "shell/TZahlText.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString BitBtn1 = u"BitBtn1"_s;
+const QString SpeedButton10 = u"SpeedButton10"_s;
+const QString SpeedButton8 = u"SpeedButton8"_s;
+
+// The update's buttons for the length of a run, restored on every way out.
+class TLaufAnzeige
+{
+public:
+    explicit TLaufAnzeige(TOberflaeche& oberflaeche) : m_oberflaeche(oberflaeche)
+    {
+        m_oberflaeche.setAktiv(BitBtn1, false);
+        m_oberflaeche.setAktiv(SpeedButton10, false);
+        m_oberflaeche.setSichtbar(SpeedButton8, true);
+    }
+    ~TLaufAnzeige()
+    {
+        m_oberflaeche.setAktiv(BitBtn1, true);
+        m_oberflaeche.setAktiv(SpeedButton10, true);
+        m_oberflaeche.setSichtbar(SpeedButton8, false);
+        m_oberflaeche.setText(u"Label35"_s, m_oberflaeche.text(u"Label29"_s));
+    }
+    TLaufAnzeige(const TLaufAnzeige&) = delete;
+    TLaufAnzeige& operator=(const TLaufAnzeige&) = delete;
+
+private:
+    TOberflaeche& m_oberflaeche;
+};
+
+// Blanks and control characters around a field do not belong to it.
+QStringView ohneRand(QStringView feld)
+{
+    qsizetype anfang = 0;
+    qsizetype ende = feld.size();
+    while (anfang < ende && feld[anfang].unicode() <= u' ')
+        ++anfang;
+    while (ende > anfang && feld[ende - 1].unicode() <= u' ')
+        --ende;
+    return feld.mid(anfang, ende - anfang);
+}
+
+} // namespace
+
+QDate TAktualisierung::naechsterTag(const QDate& tag)
+{
+    // Two draws a week from this Friday on, one on Fridays before.
+    static const QDate ZweiZiehungen(2011, 5, 6);
+    constexpr int Dienstag = 3;
+    if (tag < ZweiZiehungen)
+        return tag.addDays(7);
+    return tag.addDays(TDatum::wochentag(tag) == Dienstag ? 3 : 4);
+}
+
+QStringList TAktualisierung::antwortZeilen(const QString& text)
+{
+    QStringList zeilen;
+    const qsizetype laenge = text.size();
+    qsizetype anfang = 0;
+    for (qsizetype i = 0; i < laenge; ++i) {
+        const QChar c = text.at(i);
+        if (c != u'\r' && c != u'\n')
+            continue;
+        zeilen.append(text.mid(anfang, i - anfang));
+        if (c == u'\r' && i + 1 < laenge && text.at(i + 1) == u'\n')
+            ++i;
+        anfang = i + 1;
+    }
+    if (anfang < laenge)
+        zeilen.append(text.mid(anfang));
+    return zeilen;
+}
+
+std::optional<QVector<TZiehung>> TAktualisierung::antwortLesen(const QStringList& zeilen, double datum, int sternMax)
+{
+    QVector<TZiehung> neue;
+    neue.reserve(zeilen.size());
+    for (const QString& zeile : zeilen) {
+        const QList<QStringView> felder = QStringView(zeile).split(u',');
+        if (felder.size() != 8)
+            return std::nullopt;
+        TZiehung z;
+        z.Datum = datum;
+        for (int i = 1; i <= 7; ++i) {
+            const auto wert = zahlAus(ohneRand(felder[i]).toString());
+            const bool stern = i >= 6;
+            const int hoechster = stern ? sternMax : TSpielregeln::ZahlMax;
+            // A value out of range would corrupt every statistic: such a line is unreadable.
+            if (!wert || *wert < 1 || *wert > hoechster)
+                return std::nullopt;
+            z.Zahlen[stern ? i + 1 : i] = static_cast<quint8>(*wert);
+        }
+        neue.append(z);
+    }
+    return neue;
+}
+
+QString TAktualisierung::primaerAdresse(const QString& host, const QDate& datum)
+{
+    return u"https://"_s + host + u"/tippwerk/lotto/eurovek.asp?Programm=EuroVek&Datum="_s + TDatum::kompakt(datum);
+}
+
+QString TAktualisierung::ersatzAdresse(const QString& host, const QDate& datum)
+{
+    return u"http://"_s + host + u"/lotto/eurovek.asp?Programm=EuroVek&Datum="_s + TDatum::kompakt(datum);
+}
+
+void TAktualisierung::SpeedButton8Click()
+{
+    m_kern.oberflaeche().setSichtbar(SpeedButton8, false);
+}
+
+bool TAktualisierung::hostGesetzt() const
+{
+    const TOptionen& o = m_kern.optionen();
+    return !o.text(u"HostEdit"_s).trimmed().isEmpty() || !o.text(u"HostEdit2"_s).trimmed().isEmpty();
+}
+
+void TAktualisierung::TippWerkClick()
+{
+    {
+        // Taken first: a second start while the update runs is refused like any other access.
+        THistorienSperre sperre(m_kern.historie(), m_kern.Meldung(86));
+        if (!hostGesetzt()) {
+            m_kern.status().setPanel(1, m_kern.Meldung(85));
+            return;
+        }
+        TLaufAnzeige anzeige(m_kern.oberflaeche());
+        einlesen(sperre.datei());
+    }
+    m_kern.pruefung().SpeedButton5Click();
+    m_kern.pruefung().Komplettcheck();
+}
+
+void TAktualisierung::einlesen(const TZiehungsDatei& datei)
+{
+    TOptionen& o = m_kern.optionen();
+    TStatusLeiste& status = m_kern.status();
+
+    if (!datei.existiert())
+        datei.anlegen();
+    const QVector<TZiehung> alle = datei.lesen();
+    if (!alle.isEmpty() && alle.constLast().Datum > 0)
+        o.setDateTimePicker(1, alle.constLast().Datum); // a date the picker refuses is ignored
+    // The request date is shown by the picker but kept here: a date the user picks while the
+    // update runs would otherwise send it back and append draws out of date order.
+    double tag = o.DateTimePicker(1);
+    if (!schritt(tag))
+        return;
+    m_kern.felder().aktDatum = TDatum::runden(tag);
+
+    while (tag <= TDatum::aus(m_kern.uhr().heute()) && m_kern.oberflaeche().sichtbar(SpeedButton8, false)) {
+        const QDate datum = TDatum::nach(tag);
+
+        // cmbMethod is not passed on: whatever it shows, the client verifies the server and
+        // offers TLS 1.2 or later only.
+        THttpAnfrage anfrage;
+        anfrage.proxyHost = o.text(u"ProxyHostEdit"_s).trimmed();
+        anfrage.proxyPort = proxyPort();
+        // Read anew for every request, as the user may change them meanwhile.
+        const QString primaer = o.text(u"HostEdit"_s).trimmed();
+        const QString ersatz = o.text(u"HostEdit2"_s).trimmed();
+        if (primaer.isEmpty() && ersatz.isEmpty()) {
+            status.setPanel(1, m_kern.Meldung(85));
+            break;
+        }
+
+        status.setPanel(0, u"Loading"_s);
+        THttpAntwort antwort; // a failure until a request succeeds
+        if (!primaer.isEmpty()) {
+            anfrage.adresse = primaerAdresse(primaer, datum);
+            antwort = m_kern.http().holen(anfrage);
+        }
+        if (antwort.fehler && !ersatz.isEmpty()) {
+            anfrage.adresse = ersatzAdresse(ersatz, datum);
+            antwort = m_kern.http().holen(anfrage);
+        }
+        status.setPanel(0, antwort.statusZeile);
+        status.setPanel(1, m_kern.Meldung(2));
+
+        if (!antwort.fehler) {
+            const QString text = QString::fromUtf8(antwort.inhalt);
+            if (!speichern(datei, text, tag)) {
+                m_kern.dialoge().meldung(text, m_kern.Meldung(88));
+                break;
+            }
+        }
+        if (!schritt(tag))
+            break;
+        m_kern.ereignisse().verarbeiten();
+    }
+}
+
+bool TAktualisierung::speichern(const TZiehungsDatei& datei, const QString& text, double tag)
+{
+    const QStringList zeilen = antwortZeilen(text);
+    if (zeilen.isEmpty())
+        return true;
+    const auto neue = antwortLesen(zeilen, tag, m_kern.regeln().SternMax());
+    if (!neue)
+        return false;
+    TFormFelder& f = m_kern.felder();
+    f.Datum1 = tag;
+    m_kern.oberflaeche().setText(u"Label29"_s, TDatum::kurzMitTag(TDatum::nach(tag)) + u"   "_s);
+    datei.anhaengen(*neue);
+    m_kern.historie().verwerfen();
+    f.aktDatum = tag;
+    return true;
+}
+
+quint16 TAktualisierung::proxyPort() const
+{
+    const QString text = m_kern.optionen().text(u"ProxyPortEdit"_s);
+    const auto port = zahlAus(text);
+    if (!port || *port < 0 || *port > 65535)
+        throw TFehler(m_kern.Meldung(87).arg(text));
+    return static_cast<quint16>(*port);
+}
+
+bool TAktualisierung::schritt(double& tag)
+{
+    const QDate datum = TDatum::nach(tag);
+    if (!datum.isValid())
+        return false;
+    const double naechster = TDatum::aus(naechsterTag(datum));
+    // A step the picker refuses would request the same date for ever: the run ends instead.
+    if (!m_kern.optionen().setDateTimePicker(1, naechster))
+        return false;
+    tag = naechster;
+    return true;
+}
