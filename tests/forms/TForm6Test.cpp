@@ -130,8 +130,8 @@ TEST_F(Form6, RandomPickThroughTheTimerFillsTheRow)
         for (int druck = 1; druck <= 5; ++druck) {
             // Wait for a tick of the 25 ms timer, however loaded the machine is.
             const QString erwartet = QString::number(druck) + u" Stopp"_s;
-            QTest::qWaitFor([&] { return zufall->text() == erwartet; }, 5000);
-            EXPECT_EQ(zufall->text(), erwartet);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return zufall->text() == erwartet; }, 5000))
+                << zufall->text().toStdString();
             QTest::mouseClick(zufall, Qt::LeftButton);
         }
         EXPECT_EQ(zufall->text(), u"Zufall"_s);
