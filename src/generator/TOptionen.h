@@ -53,7 +53,8 @@ public:
     double DateTimePickerMin(int n) const { return m_datumMin.at(index(n, 2)); }
 
     // The plain text fields kept with the options: ProxyHostEdit, ProxyPortEdit, URLEdit,
-    // Edit81, Edit82, cmbMethod.
+    // Edit81, Edit82, cmbMethod, and the hosts of the basket and script services
+    // WarenkorbHostEdit, ScriptHostEdit.
     QString text(const QString& name) const { return m_texte.value(name); }
     void setText(const QString& name, const QString& text);
     static QStringList textNamen();

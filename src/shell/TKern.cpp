@@ -1,15 +1,17 @@
 #include "shell/TKern.h"
 
 #include "evaluation/TScheinpruefung.h"
+#include "generator/TGlueckszahl.h"
 #include "generator/TZahlenwahl.h"
 #include "history/TZiehungsNavigation.h"
+#include "output/TAutomat.h"
+#include "output/TWarenkorb.h"
+#include "output/TWeblinks.h"
 #include "platform/IUhr.h"
-#include "stats/TStatistiken.h"
 #include "sheet/TReihenEdit.h"
 #include "sheet/TTippDateien.h"
-#include "generator/TGlueckszahl.h"
-#include "platform/IUhr.h"
 #include "shell/TStart.h"
+#include "stats/TStatistiken.h"
 
 TKern::TKern(const TOrte& orte, const TSpielregeln& regeln)
     : m_orte(orte), m_regeln(regeln), m_schein(m_regeln), m_historie(QString())
@@ -24,6 +26,9 @@ TKern::TKern(const TOrte& orte, const TSpielregeln& regeln)
     m_zahlenwahl = std::make_unique<TZahlenwahl>(*this);
     m_start = std::make_unique<TStart>(*this);
     m_glueckszahl = std::make_unique<TGlueckszahl>(*this);
+    m_warenkorb = std::make_unique<TWarenkorb>(*this);
+    m_weblinks = std::make_unique<TWeblinks>(*this);
+    m_automat = std::make_unique<TAutomat>(*this);
 }
 
 TKern::~TKern() = default;

@@ -85,20 +85,46 @@ QStringList TMeldungen::deutsch()
         u"Treffer von Ziehungen in der Datenbank"_s,                                        // 63
         u"Wie oft gab es bei der nächsten Ziehung ähnliche Zahlen"_s,                       // 64
         // Texts of the draw exchange with CSV files.
-        u"Ziehungen importieren…"_s,                                                        // 65
-        u"Ziehungen exportieren…"_s,                                                        // 66
-        u"CSV-Datei|*.csv"_s,                                                               // 67
-        u"%1 Ziehungen hinzugefügt, %2 ersetzt, %3 unverändert, %4 abgelehnt."_s,           // 68
-        u"Zeile %1: %2"_s,                                                                  // 69
-        u"kein Ziehungstag"_s,                                                              // 70
-        u"Zahl außerhalb von 1 bis 50"_s,                                                   // 71
-        u"Stern außerhalb von 1 bis %1"_s,                                                  // 72
-        u"Zahlen nicht verschieden"_s,                                                      // 73
-        u"Sterne nicht verschieden"_s,                                                      // 74
-        u"Datum nicht lesbar"_s,                                                            // 75
-        u"falsche Anzahl von Feldern"_s,                                                    // 76
-        u"Datum in der Datei doppelt"_s,                                                    // 77
-        u"%1 Ziehungen exportiert."_s,                                                      // 78
-        u"Die Kopfzeile nennt nicht alle Spalten date, n1-n5, s1, s2."_s,                    // 79
+        u"Ziehungen importieren…"_s,                                              // 65
+        u"Ziehungen exportieren…"_s,                                              // 66
+        u"CSV-Datei|*.csv"_s,                                                     // 67
+        u"%1 Ziehungen hinzugefügt, %2 ersetzt, %3 unverändert, %4 abgelehnt."_s, // 68
+        u"Zeile %1: %2"_s,                                                        // 69
+        u"kein Ziehungstag"_s,                                                    // 70
+        u"Zahl außerhalb von 1 bis 50"_s,                                         // 71
+        u"Stern außerhalb von 1 bis %1"_s,                                        // 72
+        u"Zahlen nicht verschieden"_s,                                            // 73
+        u"Sterne nicht verschieden"_s,                                            // 74
+        u"Datum nicht lesbar"_s,                                                  // 75
+        u"falsche Anzahl von Feldern"_s,                                          // 76
+        u"Datum in der Datei doppelt"_s,                                          // 77
+        u"%1 Ziehungen exportiert."_s,                                            // 78
+        u"Die Kopfzeile nennt nicht alle Spalten date, n1-n5, s1, s2."_s,         // 79
+        QString(),                                                                // 80
+        QString(),                                                                // 81
+        QString(),                                                                // 82
+        QString(),                                                                // 83
+        QString(),                                                                // 84
+        QString(),                                                                // 85
+        QString(),                                                                // 86
+        QString(),                                                                // 87
+        QString(),                                                                // 88
+        QString(),                                                                // 89
+        QString(),                                                                // 90
+        QString(),                                                                // 91
+        QString(),                                                                // 92
+        QString(),                                                                // 93
+        QString(),                                                                // 94
+        QString(),                                                                // 95
+        QString(),                                                                // 96
+        QString(),                                                                // 97
+        QString(),                                                                // 98
+        QString(),                                                                // 99
+        // Texts of the hand-overs to the basket page, the web links and the web automat.
+        u"Kein gültiger Server für den Warenkorb eingestellt (Internet-Optionen); nichts gesendet."_s, // 100
+        u"Kein gültiger Server für die Click-Scripts eingestellt (Internet-Optionen)."_s,              // 101
+        u"Keine gültige http- oder https-Adresse, sie wird nicht geöffnet: "_s,                        // 102
+        u"Die Adresse des Warenkorbs ist länger als 2048 Zeichen und wird nicht geöffnet."_s,          // 103
+        u"TEXT1/TEXT2 nicht gespeichert: kein Schlüsselbund erreichbar. Bitte erneut eingeben."_s,     // 104
     };
 }

@@ -161,6 +161,12 @@ void TStart::FormCreate()
             o.setText(u"ProxyPortEdit"_s, *text);
     });
 
+    geschuetzt([&] {
+        for (const QString& name : {u"WarenkorbHostEdit"_s, u"ScriptHostEdit"_s})
+            if (const auto text = s.leseString(name))
+                o.setText(name, *text);
+    });
+
     datumPruefen(s);
 
     m_kern.UpDown7Changing();
@@ -241,6 +247,8 @@ std::optional<QString> TStart::FormClose()
         s.schreibeString(u"URLEdit"_s, o.text(u"URLEdit"_s));
         s.schreibeString(u"ProxyHostEdit"_s, o.text(u"ProxyHostEdit"_s));
         s.schreibeString(u"ProxyPortEdit"_s, o.text(u"ProxyPortEdit"_s));
+        s.schreibeString(u"WarenkorbHostEdit"_s, o.text(u"WarenkorbHostEdit"_s));
+        s.schreibeString(u"ScriptHostEdit"_s, o.text(u"ScriptHostEdit"_s));
         s.schreibeDatum(u"DateTimePicker2"_s, o.DateTimePicker(2));
         s.schreibeInteger(u"Land"_s, f.Land);
         block([&] {
