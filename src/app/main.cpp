@@ -6,6 +6,9 @@
 #include "forms/TForm8.h"
 #include "forms/TQtPorts.h"
 #include "forms/TZKSForm.h"
+#include "output/TAutomat.h"
+#include "platform/TKeychainGeheimnisse.h"
+#include "platform/TQtHttp.h"
 #include "platform/TSystemUhr.h"
 #include "shell/TKern.h"
 
@@ -37,6 +40,8 @@ int main(int argc, char* argv[])
     TQtKlang klang;
     TQtEreignisse ereignisse;
     TSystemUhr uhr;
+    TQtHttp http;
+    TKeychainGeheimnisse geheimnisse(u"EuroVek"_s);
     TPorts ports;
     ports.dialoge = &dialoge;
     ports.shell = &shell;
@@ -46,7 +51,11 @@ int main(int argc, char* argv[])
     ports.hauptfenster = &form1;
     ports.ziehungsEingabe = &form3;
     ports.zahlenwahl = &form6;
+    ports.http = &http;
+    ports.geheimnisse = &geheimnisse;
+    ports.scriptDialog = &zksForm;
     kern.setPorts(ports);
+    abgabeForm.binden(kern.automat().abgabe());
 
     form1.show();
     return app.exec();

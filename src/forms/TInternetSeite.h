@@ -5,8 +5,8 @@
 class TKern;
 class QLineEdit;
 
-// The page "Internet-Optionen": the proxy for every request, the hidden carried fields and
-// the web links.
+// The page "Internet-Optionen": the proxy for every request, the hosts of the services,
+// the hidden carried fields and the web links.
 class TInternetSeite : public QWidget
 {
     Q_OBJECT
@@ -16,6 +16,8 @@ public:
 
 private:
     QWidget* proxyGruppe();
+    // The hosts of the basket and script services.
+    QWidget* dienstGruppe();
     QWidget* linkGruppe();
     QWidget* verborgene();
     // An edit that shows and changes one of the option texts.
