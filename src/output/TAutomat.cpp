@@ -108,9 +108,10 @@ std::optional<QString> TAutomat::finden() const
             continue;
         const QString ordner =
             TSchluessel(speicher, schluessel + u"\\Settings"_s).leseString(u"Path"_s).value_or(QString());
-        // No folder is no executable, rather than one at the root of the file system.
+        // The hand-over creates the user's key itself, so a key without a folder tells
+        // nothing about the automat: look further instead of failing from then on.
         if (ordner.isEmpty())
-            return QString();
+            continue;
         return QDir::cleanPath(QDir::fromNativeSeparators(ordner) + u'/' + Programm);
     }
     const QString daneben = geschwister(m_kern.orte().programmOrdner, GrossSchreibung);

@@ -29,7 +29,8 @@ public:
 
     // The automat's executable: from "Path" of its settings key (local machine first,
     // then current user), else beside the program's folder. Nothing when not found; a
-    // path from the settings is given even when no file is there.
+    // path from the settings is given even when no file is there. A key without "Path"
+    // is passed over.
     std::optional<QString> finden() const;
     // The automat beside a program folder: the folder cut after the character following
     // "ZANDVORM" (found without regard to case), + "Vexauto/" + the program's name. With

@@ -425,6 +425,16 @@ TEST(AutomatGeschwister, IsFoundBesideTheProgramsFolderInItsOwnCase)
     EXPECT_EQ(kern.automat().finden(), automat.programm());
     // The same folder upper-cased does not exist on this file system.
     EXPECT_FALSE(QFileInfo::exists(TAutomat::geschwister(orte.programmOrdner, true)));
+
+    // The hand-over creates the automat's key of the user (without a folder); the next
+    // hand-over still finds the automat beside the program.
+    fakes.scriptDialog.beimZeigen = [](TScriptWahl&) { return false; };
+    for (int mal = 1; mal <= 2; ++mal) {
+        ASSERT_TRUE(kern.ausfuehren([&kern] { kern.automat().OnlineTippClick(); }));
+        EXPECT_EQ(fakes.scriptDialog.gezeigt, mal);
+        EXPECT_TRUE(fakes.dialoge.fragen.isEmpty()) << "no install question at hand-over " << mal;
+    }
+    EXPECT_TRUE(speicher.schluesselExistiert(TAutomat::Schluessel));
 }
 
 TEST_F(Automat, ATipFileThatCannotBeWrittenEndsTheHandOver)
