@@ -148,7 +148,8 @@ TEST_P(WarenkorbSeiten, OpensThePagesOfTheFilledRows)
     warten([] { return false; }, 100);
     ASSERT_EQ(geoeffnet().size(), erwartet);
     for (qsizetype i = 0; i < erwartet; ++i)
-        EXPECT_EQ(geoeffnet().at(i).toStdString(), QString(Basis + GetParam().seiten.at(i)).toStdString()) << "page " << i + 1;
+        EXPECT_EQ(geoeffnet().at(i).toStdString(), QString(Basis + GetParam().seiten.at(i)).toStdString())
+            << "page " << i + 1;
     EXPECT_EQ(server.anfragen.size(), 1) << "one request serves both pages";
 }
 
