@@ -8,11 +8,15 @@
 #include "history/TAktualisierung.h"
 #include "history/TZiehungsAustausch.h"
 #include "history/TZiehungsNavigation.h"
+#include "output/TAutomat.h"
+#include "output/TWarenkorb.h"
+#include "output/TWeblinks.h"
 #include "sheet/TReihenEdit.h"
 #include "sheet/TTippDateien.h"
 #include "shell/TKern.h"
 #include "stats/TStatistiken.h"
 
+#include <QLabel>
 #include <QStringList>
 #include <QWidget>
 
@@ -45,6 +49,17 @@ QStringList TAktionen::verbinden(QWidget* form1, TKern& kern)
     an(u"SpeedButton15"_s, [](TKern& k) { k.tippDateien().SpeedButton15Click(); });
     an(u"SpeedButton16"_s, [](TKern& k) { k.tippDateien().SpeedButton16Click(); });
     an(u"SpeedButton13"_s, [](TKern& k) { k.glueckszahl().SpeedButton13Click(); });
+
+    // The hand-overs and the web links.
+    for (const QString& name : {u"Warenkorb"_s, u"Abgeben1"_s})
+        an(name, [](TKern& k) { k.warenkorb().WarenkorbClick(); });
+    an(u"OnlineTipp"_s, [](TKern& k) { k.automat().OnlineTippClick(); });
+    for (const TWeblink& link : TWeblinks::links()) {
+        auto* label = form1->findChild<QLabel*>(link.name);
+        an(link.name, [label](TKern& k) { k.weblinks().Label52Click(label ? label->text() : QString()); });
+    }
+    for (const QString& name : {u"Label43"_s, u"Label44"_s})
+        an(name, [](TKern& k) { k.weblinks().Label43Click(); });
 
     // The statistics, from the chart tool bar, the database page and the option pages.
     an(u"SpeedButton2"_s, [](TKern& k) { k.statistik().SpeedButton2Click(); });

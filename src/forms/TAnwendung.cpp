@@ -9,6 +9,8 @@
 #include "forms/TForm8.h"
 #include "forms/TQtPorts.h"
 #include "forms/TZKSForm.h"
+#include "output/TAutomat.h"
+#include "platform/TKeychainGeheimnisse.h"
 #include "platform/TQtHttp.h"
 #include "platform/TSystemUhr.h"
 #include "shell/IEinstellungsSpeicher.h"
@@ -26,6 +28,7 @@ struct TAnwendung::TQtPortSatz
     TQtEreignisse ereignisse;
     TSystemUhr uhr;
     TQtHttp http;
+    TKeychainGeheimnisse geheimnisse{QStringLiteral("EuroVek")};
 };
 
 TAnwendung::TAnwendung(TKern& kern, IEinstellungsSpeicher& speicher, const TPorts& vorgaben) : m_kern(kern)
@@ -48,6 +51,7 @@ TAnwendung::TAnwendung(TKern& kern, IEinstellungsSpeicher& speicher, const TPort
     ports.ereignisse = vorgabe(vorgaben.ereignisse, ports.ereignisse);
     ports.uhr = vorgabe(vorgaben.uhr, ports.uhr);
     ports.http = vorgabe(vorgaben.http, ports.http);
+    ports.geheimnisse = vorgabe(vorgaben.geheimnisse, static_cast<IGeheimnisse*>(&m_ports->geheimnisse));
     m_kern.setPorts(ports);
 
     // The main window's creation restores the settings before the dialogs exist.
@@ -62,7 +66,9 @@ TAnwendung::TAnwendung(TKern& kern, IEinstellungsSpeicher& speicher, const TPort
     m_zksForm = std::make_unique<TZKSForm>();
     ports.ziehungsEingabe = vorgabe(vorgaben.ziehungsEingabe, static_cast<IZiehungsEingabe*>(m_form3.get()));
     ports.zahlenwahl = vorgabe(vorgaben.zahlenwahl, static_cast<IZahlenwahlDialog*>(m_form6.get()));
+    ports.scriptDialog = vorgabe(vorgaben.scriptDialog, static_cast<IScriptDialog*>(m_zksForm.get()));
     m_kern.setPorts(ports);
+    m_abgabeForm->binden(m_kern.automat().abgabe());
 
     m_kern.start().SpracheSetzen();
     m_form1->spracheMarkieren(m_kern.felder().sprache);

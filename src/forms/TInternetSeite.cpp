@@ -2,6 +2,7 @@
 
 #include "forms/TBaukasten.h"
 #include "forms/TKlickLabel.h"
+#include "output/TWeblinks.h"
 #include "shell/TKern.h"
 
 #include <QCheckBox>
@@ -16,30 +17,6 @@
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-struct TLink
-{
-    const char16_t* name;
-    const char16_t* beschreibung;
-    const char16_t* adresse;
-};
-
-// Placeholder addresses of our own domain; the click opens the caption.
-const TLink Links[] = {
-    {u"Label52", u"Neue Version von EuroVek", u"https://www.zandvorm.example/EuroVek/update.asp"},
-    {u"Label54", u"Aktuelle Ziehungen und Quoten", u"https://www.zandvorm.example/quoten.asp"},
-    {u"Label56", u"Alle Programme von Zandvorm", u"https://www.zandvorm.example/programme.asp"},
-    {u"Label98", u"Zahlenvek", u"https://www.zandvorm.example/Zahlenvek.asp"},
-    {u"Label99", u"Tippvek", u"https://www.zandvorm.example/Tippvek.asp"},
-    {u"Label100", u"Glücksvek", u"https://www.zandvorm.example/Gluecksvek.asp"},
-    {u"Label101", u"Quotenvek", u"https://www.zandvorm.example/Quotenvek.asp"},
-    {u"Label102", u"Vex-Automat", u"https://www.zandvorm.example/Vexautomat.asp"},
-    {u"Label103", u"Zandvorm Support", u"https://www.zandvorm.example/support.asp"},
-};
-
-} // namespace
 
 TInternetSeite::TInternetSeite(TKern& kern, QWidget* eltern) : QWidget(eltern), m_kern(kern)
 {
@@ -87,20 +64,29 @@ QWidget* TInternetSeite::proxyGruppe()
 
 QWidget* TInternetSeite::dienstGruppe()
 {
-    auto* gruppe = new QGroupBox(u"Ziehungsdienst"_s, this);
-    const int breite = fontMetrics().horizontalAdvance(u'x') * 48;
-    QLineEdit* primaer = textFeld(gruppe, u"HostEdit"_s);
-    primaer->setPlaceholderText(u"nicht eingestellt"_s);
-    primaer->setMaximumWidth(breite);
-    setzeHinweis(primaer, u"Server der Ziehungsdaten (https), mit Port z. B. server.example:8443"_s);
-    QLineEdit* ersatz = textFeld(gruppe, u"HostEdit2"_s);
-    ersatz->setPlaceholderText(u"nicht eingestellt"_s);
-    ersatz->setMaximumWidth(breite);
-    setzeHinweis(ersatz, u"Ersatzserver der Ziehungsdaten (http), wenn der Server nicht antwortet"_s);
-
+    auto* gruppe = new QGroupBox(u"Dienste"_s, this);
     auto* layout = new QFormLayout(gruppe);
-    layout->addRow(u"&Server:"_s, primaer);
-    layout->addRow(u"&Ersatzserver:"_s, ersatz);
+    const struct
+    {
+        QString name;
+        QString text;
+        QString hinweis;
+    } felder[] = {
+        {u"HostEdit"_s, u"&Server:"_s, u"Server der Ziehungsdaten (https), mit Port z. B. server.example:8443"_s},
+        {u"HostEdit2"_s, u"&Ersatzserver:"_s,
+         u"Ersatzserver der Ziehungsdaten (http), wenn der Server nicht antwortet"_s},
+        {u"WarenkorbHostEdit"_s, u"&Warenkorb-Server:"_s,
+         u"Server, der die Adresse des Warenkorbs liefert (Name oder Name:Port); leer: es wird nichts gesendet"_s},
+        {u"ScriptHostEdit"_s, u"S&cript-Server:"_s,
+         u"Server, der neuere Click-Scripts liefert (Name oder Name:Port); leer: es wird nichts gesendet"_s},
+    };
+    for (const auto& f : felder) {
+        QLineEdit* host = textFeld(gruppe, f.name);
+        host->setPlaceholderText(u"nicht eingestellt"_s);
+        host->setMaximumWidth(host->fontMetrics().horizontalAdvance(u'x') * 48);
+        setzeHinweis(host, f.hinweis);
+        layout->addRow(f.text, host);
+    }
     return gruppe;
 }
 
@@ -110,10 +96,10 @@ QWidget* TInternetSeite::linkGruppe()
     auto* layout = new QGridLayout(gruppe);
     layout->setColumnStretch(1, 1);
     int zeile = 0;
-    for (const TLink& link : Links) {
-        const QString adresse = QString::fromUtf16(link.adresse);
+    for (const TWeblink& link : TWeblinks::links()) {
+        const QString& adresse = link.adresse;
         auto* label = new TKlickLabel(adresse, gruppe);
-        label->setObjectName(QString::fromUtf16(link.name));
+        label->setObjectName(link.name);
         label->setCursor(Qt::PointingHandCursor);
         QFont unterstrichen;
         unterstrichen.setUnderline(true);
@@ -122,7 +108,7 @@ QWidget* TInternetSeite::linkGruppe()
         farbe.setColor(QPalette::WindowText, label->palette().color(QPalette::Link));
         label->setPalette(farbe);
         setzeHinweis(label, adresse);
-        layout->addWidget(new QLabel(QString::fromUtf16(link.beschreibung), gruppe), zeile, 0);
+        layout->addWidget(new QLabel(link.beschreibung, gruppe), zeile, 0);
         layout->addWidget(label, zeile, 1);
         ++zeile;
     }

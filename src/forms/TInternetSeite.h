@@ -5,7 +5,7 @@
 class TKern;
 class QLineEdit;
 
-// The page "Internet-Optionen": the proxy for every request, the hosts of the draw service,
+// The page "Internet-Optionen": the proxy for every request, the hosts of the services,
 // the hidden carried fields and the web links.
 class TInternetSeite : public QWidget
 {
@@ -16,6 +16,7 @@ public:
 
 private:
     QWidget* proxyGruppe();
+    // The hosts of the draw, basket and script services.
     QWidget* dienstGruppe();
     QWidget* linkGruppe();
     QWidget* verborgene();

@@ -1,6 +1,7 @@
 #include "forms/TZKSForm.h"
 
 #include "forms/TBaukasten.h"
+#include "output/TScriptWahl.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -18,7 +19,7 @@ TZKSForm::TZKSForm(QWidget* eltern) : QDialog(eltern)
     setObjectName(u"ZKSForm"_s);
     setWindowTitle(u"Script für Zahlenübergabe auswählen!"_s);
 
-    auto* skript = new QComboBox(this);
+    auto* skript = m_skript = new QComboBox(this);
     skript->setObjectName(u"LabeledEdit1"_s);
     skript->setEditable(true);
     skript->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
@@ -27,6 +28,7 @@ TZKSForm::TZKSForm(QWidget* eltern) : QDialog(eltern)
     skriptText->setBuddy(skript);
     QPushButton* suchen = knopf(this, u"BitBtn1"_s, u"…"_s, u"Click-Script auswählen"_s);
     suchen->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
+    connect(suchen, &QPushButton::clicked, this, &TZKSForm::BitBtn1Click);
 
     auto* skriptZeile = new QHBoxLayout;
     skriptZeile->addWidget(skript, 1);
@@ -55,9 +57,12 @@ TZKSForm::TZKSForm(QWidget* eltern) : QDialog(eltern)
         ++i;
     }
     // TEXT2 is typically the portal's password: masked, and no built-in value.
-    auto* geheim = findChild<QLineEdit*>(u"LabeledEdit5"_s);
-    geheim->setEchoMode(QLineEdit::Password);
-    geheim->setPlaceholderText(u"Passwort"_s);
+    m_zahl1 = findChild<QLineEdit*>(u"LabeledEdit2"_s);
+    m_zahl2 = findChild<QLineEdit*>(u"LabeledEdit3"_s);
+    m_text1 = findChild<QLineEdit*>(u"LabeledEdit4"_s);
+    m_text2 = findChild<QLineEdit*>(u"LabeledEdit5"_s);
+    m_text2->setEchoMode(QLineEdit::Password);
+    m_text2->setPlaceholderText(u"Passwort"_s);
 
     QPushButton* ok = knopf(this, u"BitBtn2"_s, u"OK"_s);
     ok->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
@@ -78,4 +83,43 @@ TZKSForm::TZKSForm(QWidget* eltern) : QDialog(eltern)
     layout->addLayout(parameter);
     layout->addSpacing(8);
     layout->addLayout(knoepfe);
+}
+
+bool TZKSForm::zeigen(TScriptWahl& wahl)
+{
+    m_wahl = &wahl;
+    anzeigen();
+    const bool ok = exec() == QDialog::Accepted;
+    uebernehmen();
+    m_wahl = nullptr;
+    return ok;
+}
+
+void TZKSForm::anzeigen()
+{
+    m_skript->clear();
+    m_skript->addItems(m_wahl->liste);
+    m_skript->setEditText(m_wahl->LabeledEdit1);
+    m_zahl1->setText(m_wahl->ZAHL1);
+    m_zahl2->setText(m_wahl->ZAHL2);
+    m_text1->setText(m_wahl->TEXT1);
+    m_text2->setText(m_wahl->TEXT2);
+}
+
+void TZKSForm::uebernehmen()
+{
+    m_wahl->LabeledEdit1 = m_skript->currentText();
+    m_wahl->ZAHL1 = m_zahl1->text();
+    m_wahl->ZAHL2 = m_zahl2->text();
+    m_wahl->TEXT1 = m_text1->text();
+    m_wahl->TEXT2 = m_text2->text();
+}
+
+void TZKSForm::BitBtn1Click()
+{
+    if (!m_wahl)
+        return;
+    m_wahl->LabeledEdit1 = m_skript->currentText();
+    m_wahl->BitBtn1Click();
+    m_skript->setEditText(m_wahl->LabeledEdit1);
 }

@@ -53,8 +53,9 @@ public:
     double DateTimePickerMin(int n) const { return m_datumMin.at(index(n, 2)); }
 
     // The plain text fields kept with the options: ProxyHostEdit, ProxyPortEdit, URLEdit,
-    // Edit81, Edit82, cmbMethod, and the hosts of the draw service HostEdit (primary, over
-    // https) and HostEdit2 (fallback, over http), empty until the user sets them.
+    // Edit81, Edit82, cmbMethod, and the hosts of the services, empty until the user sets
+    // them: HostEdit (draws, over https), HostEdit2 (draws, fallback over http),
+    // WarenkorbHostEdit (basket), ScriptHostEdit (click scripts).
     QString text(const QString& name) const { return m_texte.value(name); }
     void setText(const QString& name, const QString& text);
     static QStringList textNamen();

@@ -9,6 +9,8 @@ class IHttp;
 class IZahlenwahlDialog;
 class IZiehungsEingabe;
 class IHauptfenster;
+class IGeheimnisse;
+class IScriptDialog;
 
 // Everything outside the core, as one set: the windows fill it with Qt implementations,
 // tests with scripted fakes. Every port must be set before an operation runs.
@@ -23,4 +25,6 @@ struct TPorts
     IZahlenwahlDialog* zahlenwahl = nullptr;
     IZiehungsEingabe* ziehungsEingabe = nullptr;
     IHauptfenster* hauptfenster = nullptr;
+    IGeheimnisse* geheimnisse = nullptr;
+    IScriptDialog* scriptDialog = nullptr;
 };

@@ -6,6 +6,9 @@
 #include "history/TAktualisierung.h"
 #include "history/TZiehungsAustausch.h"
 #include "history/TZiehungsNavigation.h"
+#include "output/TAutomat.h"
+#include "output/TWarenkorb.h"
+#include "output/TWeblinks.h"
 #include "platform/IUhr.h"
 #include "sheet/TReihenEdit.h"
 #include "sheet/TTippDateien.h"
@@ -27,6 +30,9 @@ TKern::TKern(const TOrte& orte, const TSpielregeln& regeln)
     m_start = std::make_unique<TStart>(*this);
     m_glueckszahl = std::make_unique<TGlueckszahl>(*this);
     m_aktualisierung = std::make_unique<TAktualisierung>(*this);
+    m_warenkorb = std::make_unique<TWarenkorb>(*this);
+    m_weblinks = std::make_unique<TWeblinks>(*this);
+    m_automat = std::make_unique<TAutomat>(*this);
 }
 
 TKern::~TKern() = default;

@@ -31,6 +31,9 @@ class TZiehungsNavigation;
 class TReihenEdit;
 class TTippDateien;
 class TStart;
+class TWarenkorb;
+class TWeblinks;
+class TAutomat;
 
 // The program's core: the shared state of the main window as small models, the ports
 // to everything outside, and the operations of each subsystem. The windows bind to it
@@ -72,6 +75,8 @@ public:
     IZahlenwahlDialog& zahlenwahlDialog() const { return *pruefe(m_ports.zahlenwahl); }
     IZiehungsEingabe& ziehungsEingabe() const { return *pruefe(m_ports.ziehungsEingabe); }
     IHauptfenster& hauptfenster() const { return *pruefe(m_ports.hauptfenster); }
+    IGeheimnisse& geheimnisse() const { return *pruefe(m_ports.geheimnisse); }
+    IScriptDialog& scriptDialog() const { return *pruefe(m_ports.scriptDialog); }
 
     // The settings store; set before start-up, not owned.
     void setSpeicher(IEinstellungsSpeicher* speicher) { m_speicher = speicher; }
@@ -90,6 +95,10 @@ public:
     TGlueckszahl& glueckszahl() { return *m_glueckszahl; }
     // The internet update of the history.
     TAktualisierung& aktualisierung() { return *m_aktualisierung; }
+    // The hand-overs: basket page, web links, web automat.
+    TWarenkorb& warenkorb() { return *m_warenkorb; }
+    TWeblinks& weblinks() { return *m_weblinks; }
+    TAutomat& automat() { return *m_automat; }
 
     // The run budget follows UpDown7: LaufMax = position x 1000.
     void UpDown7Changing();
@@ -144,4 +153,7 @@ private:
     std::unique_ptr<TStart> m_start;
     std::unique_ptr<TGlueckszahl> m_glueckszahl;
     std::unique_ptr<TAktualisierung> m_aktualisierung;
+    std::unique_ptr<TWarenkorb> m_warenkorb;
+    std::unique_ptr<TWeblinks> m_weblinks;
+    std::unique_ptr<TAutomat> m_automat;
 };

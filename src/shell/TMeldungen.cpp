@@ -110,5 +110,22 @@ QStringList TMeldungen::deutsch()
         u"Die Ziehungsdaten werden gerade aktualisiert, bitte warten."_s,                   // 86
         u"Der Proxy-Port „%1“ ist keine ganze Zahl von 0 bis 65535."_s,                     // 87
         u"Antwort des Ziehungsdienstes nicht lesbar, nichts davon gespeichert"_s,           // 88
+        QString(),  // 89
+        QString(),  // 90
+        QString(),  // 91
+        QString(),  // 92
+        QString(),  // 93
+        QString(),  // 94
+        QString(),  // 95
+        QString(),  // 96
+        QString(),  // 97
+        QString(),  // 98
+        QString(),  // 99
+        // Texts of the hand-overs to the basket page, the web links and the web automat.
+        u"Kein gültiger Server für den Warenkorb eingestellt (Internet-Optionen); nichts gesendet."_s, // 100
+        u"Kein gültiger Server für die Click-Scripts eingestellt (Internet-Optionen)."_s,              // 101
+        u"Keine gültige http- oder https-Adresse, sie wird nicht geöffnet: "_s,                        // 102
+        u"Die Adresse des Warenkorbs ist länger als 2048 Zeichen und wird nicht geöffnet."_s,          // 103
+        u"TEXT1/TEXT2 nicht gespeichert: kein Schlüsselbund erreichbar. Bitte erneut eingeben."_s,     // 104
     };
 }

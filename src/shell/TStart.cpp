@@ -168,6 +168,12 @@ void TStart::FormCreate()
             o.setText(u"HostEdit2"_s, *text);
     });
 
+    geschuetzt([&] {
+        for (const QString& name : {u"WarenkorbHostEdit"_s, u"ScriptHostEdit"_s})
+            if (const auto text = s.leseString(name))
+                o.setText(name, *text);
+    });
+
     datumPruefen(s);
 
     m_kern.UpDown7Changing();
@@ -250,6 +256,8 @@ std::optional<QString> TStart::FormClose()
         s.schreibeString(u"ProxyPortEdit"_s, o.text(u"ProxyPortEdit"_s));
         s.schreibeString(u"HostEdit"_s, o.text(u"HostEdit"_s));
         s.schreibeString(u"HostEdit2"_s, o.text(u"HostEdit2"_s));
+        s.schreibeString(u"WarenkorbHostEdit"_s, o.text(u"WarenkorbHostEdit"_s));
+        s.schreibeString(u"ScriptHostEdit"_s, o.text(u"ScriptHostEdit"_s));
         s.schreibeDatum(u"DateTimePicker2"_s, o.DateTimePicker(2));
         s.schreibeInteger(u"Land"_s, f.Land);
         block([&] {

@@ -36,7 +36,8 @@ QStringList einstellungen(TKern& k)
         z.append(u"UpDown%1 %2"_s.arg(n).arg(o.UpDown(n)));
     z.append(u"RadioGroup %1 %2"_s.arg(o.RadioGroup(1)).arg(o.RadioGroup(2)));
     z.append(u"DateTimePicker2 "_s + TDatum::nach(o.DateTimePicker(2)).toString(Qt::ISODate));
-    for (const QString& name : {u"ProxyHostEdit"_s, u"ProxyPortEdit"_s, u"URLEdit"_s, u"Edit81"_s, u"Edit82"_s})
+    for (const QString& name : {u"ProxyHostEdit"_s, u"ProxyPortEdit"_s, u"URLEdit"_s, u"Edit81"_s, u"Edit82"_s,
+                                u"WarenkorbHostEdit"_s, u"ScriptHostEdit"_s})
         z.append(name + u' ' + o.text(name));
     for (int r = 1; r <= TTippSchein::Reihen; ++r)
         for (int c = 0; c < TTipp::Zellen; ++c)
@@ -81,6 +82,8 @@ TEST(TStart, AnEmptyStoreLeavesEveryFormValue)
     EXPECT_EQ(o.text(u"ProxyHostEdit"_s), QString());
     EXPECT_EQ(o.text(u"ProxyPortEdit"_s), u"80"_s);
     EXPECT_EQ(o.text(u"URLEdit"_s), TStart::StandardURL);
+    EXPECT_EQ(o.text(u"WarenkorbHostEdit"_s), QString()) << "no service is asked before its host is set";
+    EXPECT_EQ(o.text(u"ScriptHostEdit"_s), QString());
     EXPECT_EQ(o.text(u"Edit81"_s), u"0,50"_s);
     EXPECT_EQ(o.text(u"Edit82"_s), u"1,00"_s);
     for (int r = 1; r <= TTippSchein::Reihen; ++r)
@@ -144,6 +147,8 @@ TEST(TStart, CloseWritesARegFileThatTheNextStartRestores)
         o.setText(u"ProxyHostEdit"_s, u"proxy.example"_s);
         o.setText(u"ProxyPortEdit"_s, u"8080"_s);
         o.setText(u"URLEdit"_s, u"https://example.org/\"x\"\\y"_s);
+        o.setText(u"WarenkorbHostEdit"_s, u"korb.example:8443"_s);
+        o.setText(u"ScriptHostEdit"_s, u"skripte.example"_s);
         o.setText(u"Edit81"_s, u"0,60"_s);
         o.setText(u"Edit82"_s, u"1,10"_s);
         for (int r = 1; r <= TTippSchein::Reihen; ++r)

@@ -2,9 +2,11 @@
 
 #include "platform/IDialoge.h"
 #include "platform/IEreignisse.h"
+#include "platform/IGeheimnisse.h"
 #include "platform/IHauptfenster.h"
 #include "platform/IHttp.h"
 #include "platform/IKlang.h"
+#include "platform/IScriptDialog.h"
 #include "platform/IShell.h"
 #include "platform/IUhr.h"
 #include "platform/IZahlenwahlDialog.h"
@@ -12,6 +14,7 @@
 #include "platform/TPorts.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QQueue>
 #include <QStringList>
 
@@ -22,10 +25,10 @@ class TFakeDialoge : public IDialoge
 {
 public:
     QStringList fehlerTexte;
-    QStringList meldungen;            // text of every information box
-    QStringList fragen;               // text of every Yes/No question
-    QQueue<bool> antworten;           // answers to questions; empty queue answers Yes
-    QStringList eingabeTitel;         // title of every input box
+    QStringList meldungen;                   // text of every information box
+    QStringList fragen;                      // text of every Yes/No question
+    QQueue<bool> antworten;                  // answers to questions; empty queue answers Yes
+    QStringList eingabeTitel;                // title of every input box
     QQueue<std::optional<QString>> eingaben; // empty queue: the preset is confirmed
     QQueue<std::optional<QString>> dateien;  // file dialog answers; empty queue: cancelled
     QList<TDateiDialog> dateiDialoge;
@@ -160,6 +163,40 @@ public:
     }
 };
 
+// A keyring in memory; switched off it keeps nothing, as without a desktop keyring.
+class TFakeGeheimnisse : public IGeheimnisse
+{
+public:
+    bool verfuegbar = true;
+    QHash<QString, QString> werte;
+    std::optional<QString> lesen(const QString& name) override
+    {
+        if (!verfuegbar || !werte.contains(name))
+            return std::nullopt;
+        return werte.value(name);
+    }
+    bool schreiben(const QString& name, const QString& wert) override
+    {
+        if (verfuegbar)
+            werte.insert(name, wert);
+        return verfuegbar;
+    }
+};
+
+// The script dialog: a hook plays the user (edits the values, answers OK or Cancel);
+// without one it confirms what it was shown.
+class TFakeScriptDialog : public IScriptDialog
+{
+public:
+    std::function<bool(TScriptWahl&)> beimZeigen;
+    int gezeigt = 0;
+    bool zeigen(TScriptWahl& wahl) override
+    {
+        ++gezeigt;
+        return beimZeigen ? beimZeigen(wahl) : true;
+    }
+};
+
 // One fake of every port.
 struct TTestPorts
 {
@@ -172,9 +209,12 @@ struct TTestPorts
     TFakeZahlenwahl zahlenwahl;
     TFakeZiehungsEingabe ziehungsEingabe;
     TFakeHauptfenster hauptfenster;
+    TFakeGeheimnisse geheimnisse;
+    TFakeScriptDialog scriptDialog;
 
     TPorts ports()
     {
-        return {&dialoge, &shell, &klang, &ereignisse, &uhr, &http, &zahlenwahl, &ziehungsEingabe, &hauptfenster};
+        return {&dialoge,    &shell,           &klang,        &ereignisse,  &uhr,         &http,
+                &zahlenwahl, &ziehungsEingabe, &hauptfenster, &geheimnisse, &scriptDialog};
     }
 };

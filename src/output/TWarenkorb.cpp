@@ -1,0 +1,117 @@
+#include "output/TWarenkorb.h"
+
+#include "output/TWebAdresse.h"
+#include "platform/IHttp.h"
+#include "platform/IShell.h"
+#include "shell/TFehler.h"
+#include "shell/TKern.h"
+#include "shell/TZahlText.h"
+
+#include <QStringList>
+
+using namespace Qt::StringLiterals;
+
+const QString TWarenkorb::LeereReihe = u",,,,,,"_s;
+
+namespace {
+
+const QString Hinweis = u"Überprüfen Sie den Tipp im Warenkorb!!!"_s;
+
+std::array<QString, 6> stapel(const TTippSchein& schein, int ersteReihe)
+{
+    std::array<QString, 6> reihen;
+    for (int i = 0; i < 6; ++i)
+        reihen.at(size_t(i)) = TWarenkorb::reihenText(schein, ersteReihe + i);
+    return reihen;
+}
+
+} // namespace
+
+TWarenkorb::TWarenkorb(TKern& kern) : m_kern(kern)
+{
+    m_zweiteSeite.setSingleShot(true);
+    QObject::connect(&m_zweiteSeite, &QTimer::timeout, [this] { seiteOeffnen(m_zweiteAdresse); });
+}
+
+QString TWarenkorb::reihenText(const TTippSchein& schein, int reihe)
+{
+    QStringList zellen;
+    for (int s = 0; s < TTipp::Zellen; ++s)
+        zellen.append(schein.zelle(reihe, s));
+    return zellen.join(u',');
+}
+
+QString TWarenkorb::parameter(const std::array<QString, 6>& reihen)
+{
+    QString vorlage = u"kasten1=[KASTEN1]&"_s +
+                      u"kasten2=[KASTEN2]&kasten3=[KASTEN3]&kasten4=[KASTEN4]&kasten5=[KASTEN5]&"_s +
+                      u"kasten6=[KASTEN6]"_s;
+    int anzahl = 0;
+    for (int i = 0; i < 6; ++i) {
+        const QString marke = u"[KASTEN%1]"_s.arg(i + 1);
+        const QString& reihe = reihen.at(size_t(i));
+        const qsizetype stelle = vorlage.indexOf(marke);
+        if (stelle >= 0)
+            vorlage.replace(stelle, marke.size(), reihe);
+        if (reihe != LeereReihe)
+            anzahl = i + 1;
+    }
+    return vorlage + u"&Tipps="_s + QString::number(anzahl);
+}
+
+void TWarenkorb::WarenkorbClick()
+{
+    // A new hand-over sends the whole sheet again; a page still waiting is dropped.
+    m_zweiteSeite.stop();
+
+    const TOptionen& optionen = m_kern.optionen();
+    const std::optional<QString> dienst = TWebAdresse::dienst(optionen.text(u"WarenkorbHostEdit"_s),
+                                                              u"/lotto/lotto.asp?Spiel=EuroVek&Wo=Lottoland&Tipps="_s +
+                                                                  QString::number(optionen.UpDown(8)));
+    if (!dienst) {
+        m_kern.status().setPanel(1, m_kern.Meldung(100));
+        return;
+    }
+
+    THttpAnfrage anfrage;
+    anfrage.adresse = *dienst;
+    anfrage.proxyHost = optionen.text(u"ProxyHostEdit"_s);
+    const QString portText = optionen.text(u"ProxyPortEdit"_s);
+    const std::optional<int> port = zahlAus(portText);
+    if (!port || *port < 0 || *port > 65535)
+        throw TFehler(u"'%1' is not a valid integer value"_s.arg(portText));
+    anfrage.proxyPort = quint16(*port);
+
+    const THttpAntwort antwort = m_kern.http().holen(anfrage);
+    if (antwort.fehler)
+        throw TFehler(antwort.fehlerText.isEmpty() ? antwort.statusZeile : antwort.fehlerText);
+    // Used exactly as received: the service ends it where a parameter may begin.
+    const QString basis = QString::fromUtf8(antwort.inhalt);
+
+    const TTippSchein& schein = m_kern.schein();
+    const bool zweiSeiten = reihenText(schein, 7) != LeereReihe;
+    const QString erste = basis + parameter(stapel(schein, 1));
+    const QString zweite = zweiSeiten ? basis + parameter(stapel(schein, 7)) : QString();
+
+    // Both pages are checked before either opens, so a refusal never leaves half a basket.
+    if (!TWebAdresse::oeffenbar(erste) || (zweiSeiten && !TWebAdresse::oeffenbar(zweite))) {
+        m_kern.dialoge().meldung(m_kern.Meldung(102) + basis);
+        return;
+    }
+    if (erste.size() > MaxLaenge || zweite.size() > MaxLaenge) {
+        m_kern.dialoge().meldung(m_kern.Meldung(103));
+        return;
+    }
+
+    seiteOeffnen(erste);
+    if (zweiSeiten) {
+        m_zweiteAdresse = zweite;
+        m_zweiteSeite.start(pause);
+    }
+}
+
+void TWarenkorb::seiteOeffnen(const QString& adresse)
+{
+    m_kern.shell().oeffnen(adresse);
+    m_kern.status().setPanel(1, Hinweis);
+}
