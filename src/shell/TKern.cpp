@@ -1,6 +1,7 @@
 #include "shell/TKern.h"
 
 #include "evaluation/TScheinpruefung.h"
+#include "generator/TBerechnung.h"
 #include "generator/TZahlenwahl.h"
 #include "history/TZiehungsNavigation.h"
 #include "platform/IUhr.h"
@@ -24,6 +25,7 @@ TKern::TKern(const TOrte& orte, const TSpielregeln& regeln)
     m_zahlenwahl = std::make_unique<TZahlenwahl>(*this);
     m_start = std::make_unique<TStart>(*this);
     m_glueckszahl = std::make_unique<TGlueckszahl>(*this);
+    m_berechnung = std::make_unique<TBerechnung>(*this);
 }
 
 TKern::~TKern() = default;

@@ -21,6 +21,7 @@
 
 #include <memory>
 
+class TBerechnung;
 class TGlueckszahl;
 class TScheinpruefung;
 class TStatistiken;
@@ -85,6 +86,8 @@ public:
     TZahlenwahl& zahlenwahl() { return *m_zahlenwahl; }
     TStart& start() { return *m_start; }
     TGlueckszahl& glueckszahl() { return *m_glueckszahl; }
+    // The tip calculation: Label28Click / Berechnen1Click.
+    TBerechnung& berechnung() { return *m_berechnung; }
 
     // The run budget follows UpDown7: LaufMax = position x 1000.
     void UpDown7Changing();
@@ -137,4 +140,5 @@ private:
     std::unique_ptr<TZahlenwahl> m_zahlenwahl;
     std::unique_ptr<TStart> m_start;
     std::unique_ptr<TGlueckszahl> m_glueckszahl;
+    std::unique_ptr<TBerechnung> m_berechnung;
 };

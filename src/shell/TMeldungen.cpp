@@ -100,5 +100,10 @@ QStringList TMeldungen::deutsch()
         u"Datum in der Datei doppelt"_s,                                                    // 77
         u"%1 Ziehungen exportiert."_s,                                                      // 78
         u"Die Kopfzeile nennt nicht alle Spalten date, n1-n5, s1, s2."_s,                    // 79
+        // Texts of the tip calculation.
+        u"Keine Zahl für die Tipps übrig: ändern Sie die Parameter"_s,                      // 80
+        u"Weniger als fünf verschiedene Zahlen für die Tipps übrig: ändern Sie die Parameter"_s, // 81
+        u"'%1' ist keine gültige ganze Zahl"_s,                                             // 82
+        u"Die Gewichte ergeben mehr als %1 Einträge in der Zahlenliste"_s,                  // 83
     };
 }
