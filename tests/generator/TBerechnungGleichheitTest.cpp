@@ -188,6 +188,41 @@ void vergleiche(const TFall& fall)
 class Gleichheit : public ::testing::TestWithParam<int>
 {};
 
+// Changes the user makes while the run processes events: options, dates, the tip count.
+void eingreifen(TKern& k, int durchlauf)
+{
+    TOptionen& o = k.optionen();
+    switch (durchlauf) {
+    case 15:
+        o.setCheckBox(9, !o.CheckBox(9));
+        break;
+    case 30:
+        o.setDateTimePicker(2, o.DateTimePicker(2) + 400);
+        break;
+    case 45:
+        o.setUpDown(8, o.UpDown(8) + 3);
+        break;
+    case 60:
+        o.setCheckBox(31, !o.CheckBox(31));
+        o.setUpDown(6, 6);
+        break;
+    case 75:
+        o.setDateTimePicker(1, o.DateTimePicker(1) - 200);
+        break;
+    case 90:
+        o.setRadioGroup(1, (o.RadioGroup(1) + 1) % 3);
+        o.setCheckBox(28, true);
+        o.setUpDown(18, o.UpDown(18) + 10);
+        break;
+    case 120:
+        o.setCheckBox(16, !o.CheckBox(16));
+        o.setCheckBox(27, !o.CheckBox(27));
+        break;
+    default:
+        break;
+    }
+}
+
 } // namespace
 
 // Small budgets: 25 blocks of 8 random cases.
@@ -198,6 +233,25 @@ TEST_P(Gleichheit, KleinesBudget)
 }
 
 INSTANTIATE_TEST_SUITE_P(Zufall, Gleichheit, ::testing::Range(0, 25));
+
+// Options changed while the run processes its events take effect where the literal steps read them.
+TEST(GleichheitEingriffe, AenderungenWaehrendDesLaufs)
+{
+    for (int i = 0; i < 12; ++i) {
+        const TFall fall{2000 + i, 2, false};
+        TTestKern literal;
+        TTestKern schnell;
+        einrichten(literal, fall);
+        einrichten(schnell, fall);
+        literal.fakes().ereignisse.beiDurchlauf = [&literal](int n) { eingreifen(literal.kern(), n); };
+        schnell.fakes().ereignisse.beiDurchlauf = [&schnell](int n) { eingreifen(schnell.kern(), n); };
+        TLiteraleBerechnung(literal.kern()).Label28Click();
+        schnell.kern().berechnung().Label28Click();
+        const auto erwartet = berechnungsZustand(literal.kern(), &literal.fakes());
+        const auto gefunden = berechnungsZustand(schnell.kern(), &schnell.fakes());
+        EXPECT_TRUE(erwartet == gefunden) << "case " << fall.nummer << unterschiede(erwartet, gefunden);
+    }
+}
 
 // The default budget of 50 000 attempts, with options that keep the run going long enough
 // for the half-way rule and the relaxation schedule.
