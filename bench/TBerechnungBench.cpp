@@ -62,6 +62,30 @@ void berechnung(benchmark::State& state)
     state.counters["Reihen"] = reihen;
 }
 
+// The same over fifty lucky numbers in turn, one calculation per lucky number.
+template <bool Literal>
+void saatMix(benchmark::State& state)
+{
+    const std::unique_ptr<TTestKern> t = kernFuer(TFall::Standard);
+    TKern& k = t->kern();
+    TLiteraleBerechnung literal(k);
+    qint64 laeufe = 0;
+    qint64 rechnungen = 0;
+    for (auto _ : state) {
+        for (qint32 saat = 1; saat <= 50; ++saat) {
+            k.zufall().setzen(saat);
+            if (Literal)
+                literal.Label28Click();
+            else
+                k.berechnung().Label28Click();
+            laeufe += k.felder().Lauf;
+            ++rechnungen;
+        }
+    }
+    state.counters["LaufJeRechnung"] = double(laeufe) / double(rechnungen);
+    state.counters["Rechnungen"] = benchmark::Counter(double(rechnungen), benchmark::Counter::kIsRate);
+}
+
 } // namespace
 
 BENCHMARK(berechnung<TFall::Standard, false>)
@@ -84,4 +108,15 @@ BENCHMARK(berechnung<TFall::Unerfuellbar, true>)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(saatMix<false>)
+    ->Name("Berechnung/Standard/50Saaten")
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(saatMix<true>)
+    ->Name("Berechnung/Standard/50Saaten/literal")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(3)
     ->ReportAggregatesOnly(true);
