@@ -29,6 +29,7 @@ struct TFall
     int nummer = 0;
     int budget = 1;          // UpDown7
     bool vieleZiele = false; // options chosen to make the run long
+    bool elfSterne = false;  // the star range of 2011-2016
 };
 
 void einrichten(TTestKern& t, const TFall& fall)
@@ -124,7 +125,7 @@ void einrichten(TTestKern& t, const TFall& fall)
         for (int sp = 0; sp < 5; ++sp)
             schein.setZelle(r, sp, QString::number(zahlen[static_cast<size_t>(sp)]));
         schein.setZelle(r, 5, QString::number(wurf(1, 6)));
-        schein.setZelle(r, 6, QString::number(wurf(7, 12)));
+        schein.setZelle(r, 6, QString::number(wurf(7, k.regeln().SternMax())));
         schein.setGesperrt(r, true);
     }
 
@@ -161,8 +162,9 @@ void stoppBei(TTestKern& t, int durchlauf, Druecken druecken)
 
 void vergleiche(const TFall& fall)
 {
-    TTestKern literal;
-    TTestKern schnell;
+    const TSpielregeln regeln = fall.elfSterne ? TSpielregeln::elfSterne() : TSpielregeln::aktuell();
+    TTestKern literal(regeln);
+    TTestKern schnell(regeln);
     einrichten(literal, fall);
     einrichten(schnell, fall);
     std::mt19937 g(static_cast<unsigned>(fall.nummer) + 99991u);
@@ -233,6 +235,13 @@ TEST_P(Gleichheit, KleinesBudget)
 }
 
 INSTANTIATE_TEST_SUITE_P(Zufall, Gleichheit, ::testing::Range(0, 25));
+
+// With the star range of the 2011-2016 rules the star choice draws from 1-11.
+TEST(GleichheitElfSterne, KleinesBudget)
+{
+    for (int i = 0; i < 8; ++i)
+        vergleiche({3000 + i, 1, false, true});
+}
 
 // Options changed while the run processes its events take effect where the literal steps read them.
 TEST(GleichheitEingriffe, AenderungenWaehrendDesLaufs)
