@@ -216,6 +216,10 @@ void eingreifen(TKern& k, int durchlauf)
         o.setCheckBox(28, true);
         o.setUpDown(18, o.UpDown(18) + 10);
         break;
+    case 105:
+        o.setUpDown(7, 3); // the window follows a new budget at once
+        k.UpDown7Changing();
+        break;
     case 120:
         o.setCheckBox(16, !o.CheckBox(16));
         o.setCheckBox(27, !o.CheckBox(27));
