@@ -232,7 +232,7 @@ void eingreifen(TKern& k, int durchlauf)
 } // namespace
 
 // Small budgets: 25 blocks of 8 random cases.
-TEST_P(Gleichheit, KleinesBudget)
+TEST_P(Gleichheit, SameAsTheLiteralStepsOnASmallBudget)
 {
     for (int i = 0; i < 8; ++i)
         vergleiche({GetParam() * 8 + i, 1, false});
@@ -241,14 +241,14 @@ TEST_P(Gleichheit, KleinesBudget)
 INSTANTIATE_TEST_SUITE_P(Zufall, Gleichheit, ::testing::Range(0, 25));
 
 // With the star range of the 2011-2016 rules the star choice draws from 1-11.
-TEST(GleichheitElfSterne, KleinesBudget)
+TEST(GleichheitElfSterne, SameAsTheLiteralStepsWithElevenStars)
 {
     for (int i = 0; i < 8; ++i)
         vergleiche({3000 + i, 1, false, true});
 }
 
 // Options changed while the run processes its events take effect where the literal steps read them.
-TEST(GleichheitEingriffe, AenderungenWaehrendDesLaufs)
+TEST(GleichheitEingriffe, SameAsTheLiteralStepsWhenTheUserChangesOptions)
 {
     for (int i = 0; i < 12; ++i) {
         const TFall fall{2000 + i, 2, false};
@@ -268,7 +268,7 @@ TEST(GleichheitEingriffe, AenderungenWaehrendDesLaufs)
 
 // The default budget of 50 000 attempts, with options that keep the run going long enough
 // for the half-way rule and the relaxation schedule.
-TEST(GleichheitVollesBudget, LangeLaeufe)
+TEST(GleichheitVollesBudget, SameAsTheLiteralStepsOnTheDefaultBudget)
 {
     for (int i = 0; i < 4; ++i)
         vergleiche({1000 + i, 50, true});
