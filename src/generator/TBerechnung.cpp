@@ -34,10 +34,10 @@ TBerechnung::TBerechnung(TKern& kern) : m_kern(kern), m_pool(kern), m_generator(
 bool TBerechnung::laeuftNoch()
 {
     if (!m_knopfGeprueft) {
-        m_knopfStoppen = m_kern.oberflaeche().text(Knopf) == m_kern.Meldung(20);
+        m_knopfZeigtStoppen = m_kern.oberflaeche().text(Knopf) == m_kern.Meldung(20);
         m_knopfGeprueft = true;
     }
-    return m_knopfStoppen;
+    return m_knopfZeigtStoppen;
 }
 
 void TBerechnung::sanduhr(bool an)

@@ -68,7 +68,7 @@ private:
 
     // The button's caption is read again only after it or the catalogue changed.
     bool m_knopfGeprueft = false;
-    bool m_knopfStoppen = false;
+    bool m_knopfZeigtStoppen = false;
 
     // Status panel 1 shows the current row about as often as the window processes events.
     QElapsedTimer m_zeilenUhr;
