@@ -266,10 +266,15 @@ TEST(GleichheitEingriffe, SameAsTheLiteralStepsWhenTheUserChangesOptions)
     }
 }
 
-// The default budget of 50 000 attempts, with options that keep the run going long enough
-// for the half-way rule and the relaxation schedule.
-TEST(GleichheitVollesBudget, SameAsTheLiteralStepsOnTheDefaultBudget)
+// The default budget of 50 000 attempts, with options that keep the run going to its end.
+// These cases were picked because they use the whole budget and fire the half-way rule and
+// relaxation steps: UpDown4 and UpDown5 at LaufMax - 10000 or - 5000, UpDown6 at - 20000.
+class GleichheitVollesBudget : public ::testing::TestWithParam<int>
+{};
+
+TEST_P(GleichheitVollesBudget, SameAsTheLiteralStepsOnTheDefaultBudget)
 {
-    for (int i = 0; i < 4; ++i)
-        vergleiche({1000 + i, 50, true});
+    vergleiche({GetParam(), 50, true});
 }
+
+INSTANTIATE_TEST_SUITE_P(Zufall, GleichheitVollesBudget, ::testing::Values(1021, 1028, 1070, 1075));
