@@ -4,6 +4,7 @@
 #include "forms/TBerechnungSeite.h"
 #include "forms/TBinder.h"
 #include "forms/TTippSeite.h"
+#include "generator/TBerechnung.h"
 #include "generator/TGlueckszahl.h"
 #include "history/TAktualisierung.h"
 #include "history/TZiehungsAustausch.h"
@@ -49,6 +50,10 @@ QStringList TAktionen::verbinden(QWidget* form1, TKern& kern)
     an(u"SpeedButton15"_s, [](TKern& k) { k.tippDateien().SpeedButton15Click(); });
     an(u"SpeedButton16"_s, [](TKern& k) { k.tippDateien().SpeedButton16Click(); });
     an(u"SpeedButton13"_s, [](TKern& k) { k.glueckszahl().SpeedButton13Click(); });
+
+    // The calculation.
+    for (const QString& name : {u"BitBtn4"_s, u"Berechnen1"_s})
+        an(name, [](TKern& k) { k.berechnung().Label28Click(); });
 
     // The hand-overs and the web links.
     for (const QString& name : {u"Warenkorb"_s, u"Abgeben1"_s})

@@ -29,6 +29,7 @@ struct TFormFelder
     bool sortieren = false;         // the sheet check is enabled
     bool Berechnunglaeuft = false;  // rows are being drawn
     int LaufMax = 100000;           // run budget of the calculation
+    int Lauf = 0;                   // attempts and star-choice passes of the running calculation
     QString Tippsberechnen;         // the start button's normal caption
 
     QString Home;                   // the data folder, ending in a separator

@@ -1,6 +1,7 @@
 #include "shell/TKern.h"
 
 #include "evaluation/TScheinpruefung.h"
+#include "generator/TBerechnung.h"
 #include "generator/TGlueckszahl.h"
 #include "generator/TZahlenwahl.h"
 #include "history/TAktualisierung.h"
@@ -33,6 +34,7 @@ TKern::TKern(const TOrte& orte, const TSpielregeln& regeln)
     m_warenkorb = std::make_unique<TWarenkorb>(*this);
     m_weblinks = std::make_unique<TWeblinks>(*this);
     m_automat = std::make_unique<TAutomat>(*this);
+    m_berechnung = std::make_unique<TBerechnung>(*this);
 }
 
 TKern::~TKern() = default;

@@ -22,6 +22,7 @@
 #include <memory>
 
 class TAktualisierung;
+class TBerechnung;
 class TGlueckszahl;
 class TScheinpruefung;
 class TZiehungsAustausch;
@@ -99,6 +100,8 @@ public:
     TWarenkorb& warenkorb() { return *m_warenkorb; }
     TWeblinks& weblinks() { return *m_weblinks; }
     TAutomat& automat() { return *m_automat; }
+    // The tip calculation: Label28Click / Berechnen1Click.
+    TBerechnung& berechnung() { return *m_berechnung; }
 
     // The run budget follows UpDown7: LaufMax = position x 1000.
     void UpDown7Changing();
@@ -156,4 +159,5 @@ private:
     std::unique_ptr<TWarenkorb> m_warenkorb;
     std::unique_ptr<TWeblinks> m_weblinks;
     std::unique_ptr<TAutomat> m_automat;
+    std::unique_ptr<TBerechnung> m_berechnung;
 };

@@ -100,10 +100,11 @@ QStringList TMeldungen::deutsch()
         u"Datum in der Datei doppelt"_s,                                                    // 77
         u"%1 Ziehungen exportiert."_s,                                                      // 78
         u"Die Kopfzeile nennt nicht alle Spalten date, n1-n5, s1, s2."_s,                    // 79
-        QString(),                                                                          // 80
-        QString(),                                                                          // 81
-        QString(),                                                                          // 82
-        QString(),                                                                          // 83
+        // Texts of the tip calculation.
+        u"Keine Zahl für die Tipps übrig: ändern Sie die Parameter"_s,                      // 80
+        u"Weniger als fünf verschiedene Zahlen für die Tipps übrig: ändern Sie die Parameter"_s, // 81
+        u"'%1' ist keine gültige ganze Zahl"_s,                                             // 82
+        u"Die Gewichte ergeben mehr als %1 Einträge in der Zahlenliste"_s,                  // 83
         QString(),                                                                          // 84
         // Texts of the internet update.
         u"Kein Server für die Ziehungsdaten eingestellt (Internet-Optionen)"_s,             // 85

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "generator/TLetzteZiehungen.h"
+#include "generator/TReihengenerator.h"
+#include "generator/TZahlenpool.h"
+
+#include <QElapsedTimer>
+#include <QObject>
+
+class TKern;
+
+// The calculation of tips behind the start button and Ctrl+R: captures the last three draws,
+// builds the number pool, then fills the twelve rows of the sheet attempt by attempt under
+// the sheet-level rules; a second press stops it. It runs to its end before it returns
+// (the historical analysis relies on that); pending window events are processed once per
+// attempt, which is where a second press arrives.
+class TBerechnung : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TBerechnung(TKern& kern);
+
+    // Starts a calculation, or asks the running one to stop. Throws TFehler when the history
+    // cannot be read, a locked row holds something other than whole numbers or a weight of
+    // the number dialog is no whole number; the button, the flags and the options the run
+    // changed are restored first.
+    void Label28Click();
+    void Berechnen1Click() { Label28Click(); }
+
+    // A calculation is under way (from the first press until it has wound down).
+    bool aktiv() const { return m_aktiv; }
+
+    const TZahlenpool& pool() const { return m_pool; }
+    const TLetzteZiehungen& letzteZiehungen() const { return m_ziehungen; }
+    // The numbers of the finished rows as bits (bit i for number i).
+    const TFeld<quint64, 1, 12>& Scheinzahlen() const { return m_Scheinzahlen; }
+
+private:
+    void rechnen();
+    // Both ways the calculation can end before drawing a row: the button and the sheet check back.
+    void vorzeitigBeenden();
+    void reihenPhase();
+    bool Versuch(int r);
+    // The start button still shows Meldung(20): no stop was asked for.
+    bool laeuftNoch();
+    void sanduhr(bool an);
+    void optionenZurueck();
+    void zeileZeigen();
+    void aufraeumen();
+
+    TKern& m_kern;
+    TZahlenpool m_pool;
+    TReihengenerator m_generator;
+    TLetzteZiehungen m_ziehungen;
+    TFeld<quint64, 1, 12> m_Scheinzahlen;
+
+    bool m_aktiv = false;
+    bool m_inReihen = false;
+    bool m_sanduhr = false;
+
+    // The options the run may change, as they were at its start.
+    bool m_startGesichert = false;
+    bool m_startCheckBox8 = false;
+    int m_startUpDown4 = 0;
+    int m_startUpDown5 = 0;
+    int m_startUpDown6 = 0;
+
+    // The button's caption is read again only after it or the catalogue changed.
+    bool m_knopfGeprueft = false;
+    bool m_knopfZeigtStoppen = false;
+
+    // Status panel 1 shows the current row about as often as the window processes events.
+    QElapsedTimer m_zeilenUhr;
+    unsigned m_versuche = 0;
+};
