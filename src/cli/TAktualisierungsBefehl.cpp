@@ -64,7 +64,7 @@ QStringList TAktualisierungsBefehl::alsText(const QJsonObject& daten) const
     QStringList zeilen;
     for (const QJsonValue& z : daten.value(u"stored"_s).toArray())
         zeilen.append(TAusgabe::ziehungText(z.toObject()));
-    const auto anzahl = [](qsizetype n, const QString& was) {
+    const auto anzahl = [](qsizetype n, const QString& was) -> QString {
         return QString::number(n) + u' ' + was + (n == 1 ? QString() : u"s"_s);
     };
     QString summe = anzahl(daten.value(u"stored"_s).toArray().size(), u"new draw"_s) + u"; the history holds "_s +
