@@ -111,8 +111,9 @@ TEST_P(Datenfehler, EndWithStatusOneAndOneLine)
     const TProzessErgebnis lauf = k.starten(mitPfaden(fall.argumente));
     EXPECT_EQ(lauf.status, 1) << lauf.text().toStdString();
     einzeiligeMeldung(lauf, fall.meldung);
-    if (fall.ohneHistorie)
+    if (fall.ohneHistorie) {
         EXPECT_FALSE(QFile::exists(k.historienPfad())) << "a command that only reads the history does not create it";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -84,7 +84,7 @@ TEST_F(TippsBefehl, TextShowsTheRowsAsCellsThenStatusAndAttempts)
     for (int s = 0; s < 7; ++s)
         erste += (s == 5 ? u"  "_s : u" "_s) + zellen[s].toString().rightJustified(2);
     EXPECT_TRUE(zeilen[0].startsWith(erste)) << zeilen[0].toStdString() << " / " << erste.toStdString();
-    EXPECT_EQ(zeilen[2], u"row  3:"_s + QString(23, u' ') + u"  sum   0"_s) << "empty cells stay empty";
+    EXPECT_EQ(zeilen[2], u"row  3:"_s + QString(22, u' ') + u"  sum   0"_s) << "empty cells stay empty";
     EXPECT_EQ(zeilen[12], u"lucky number: 42"_s);
     EXPECT_EQ(zeilen[13], u"status: Tipps wurden neu berechnet"_s);
     EXPECT_EQ(zeilen[14], u"attempts: "_s + QString::number(json.json()[u"attempts"_s].toInt()) + u" of 50000"_s);
