@@ -28,21 +28,20 @@ TErgebnis TAktualisierungsBefehl::ausfuehren(TKonsolenLauf& lauf, const TArgumen
 {
     a.positionenPruefen(0, QString());
     TKern& kern = lauf.kern();
-    const TOptionen& o = kern.optionen();
-    // Without a host the core only notes it in the status bar; a scheduled job must fail.
-    if (o.text(u"HostEdit"_s).trimmed().isEmpty() && o.text(u"HostEdit2"_s).trimmed().isEmpty())
-        throw TFehler(kern.Meldung(85));
-
     const qsizetype vorher = kern.historie().datei().existiert() ? kern.historie().ziehungen().size() : 0;
     const qsizetype meldungenVorher = lauf.dialoge().meldungen().size();
     kern.aktualisierung().TippWerkClick();
+    // Without a host the core only notes it in the status bar and asks nothing; a scheduled
+    // job must fail instead.
+    const TKonsolenHttp& http = lauf.ports().http;
+    if (http.anfragen() == 0 && kern.status().panel(1) == kern.Meldung(85))
+        throw TFehler(kern.Meldung(85));
     // The update only appends: what lies beyond the old end is what it stored.
     const QVector<TZiehung>& alle = kern.historie().ziehungen();
 
     QJsonArray gespeichert;
     for (qsizetype i = vorher; i < alle.size(); ++i)
         gespeichert.append(TAusgabe::ziehung(alle.at(i)));
-    const TKonsolenHttp& http = lauf.ports().http;
     QJsonObject daten{{u"stored"_s, gespeichert},
                       {u"draws"_s, static_cast<int>(alle.size())},
                       {u"lastDraw"_s, alle.isEmpty() ? QString() : TAusgabe::datum(alle.constLast().Datum)},

@@ -6,6 +6,7 @@
 #include "support/TTestKern.h"
 #include "support/TTestServer.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QTcpServer>
 #include <QUrlQuery>
@@ -106,4 +107,9 @@ TEST_F(AktualisierungsBefehl, WithoutAHostItSaysSoAndFails)
     EXPECT_EQ(lauf.status, 1);
     EXPECT_EQ(lauf.fehlerText(), u"eurovek-cli: Kein Server für die Ziehungsdaten eingestellt (Internet-Optionen)\n"_s);
     EXPECT_TRUE(server.anfragen.isEmpty());
+
+    // Nor does it start a history it cannot fill.
+    QFile::remove(k.historienPfad());
+    EXPECT_EQ(k.starten({u"update"_s}).status, 1);
+    EXPECT_FALSE(QFile::exists(k.historienPfad()));
 }
