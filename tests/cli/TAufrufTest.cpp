@@ -43,7 +43,8 @@ protected:
     {
         QStringList aus = liste(argumente);
         for (QString& a : aus)
-            if (a == u"t.zlt"_s || a == u"neu.csv"_s || a == u"aus.csv"_s || a == u"fehlt.zlt"_s || a == u"fehlt.csv"_s)
+            if (a == u"t.zlt"_s || a == u"neu.csv"_s || a == u"aus.csv"_s || a == u"fehlt.zlt"_s ||
+                a == u"fehlt.csv"_s || a == u"fehlt/aus.csv"_s)
                 a = k.pfad(a);
         return aus;
     }
@@ -126,7 +127,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TDatenFall{{"export", "aus.csv"}, true, "no history file"},
                       TDatenFall{{"check", "--tips", "fehlt.zlt"}, false, "fehlt.zlt"},
                       TDatenFall{{"stats", "tips-distribution", "--tips", "fehlt.zlt"}, false, "fehlt.zlt"},
-                      TDatenFall{{"import", "fehlt.csv"}, false, "fehlt.csv"}));
+                      TDatenFall{{"import", "fehlt.csv"}, false, "fehlt.csv"},
+                      TDatenFall{{"export", "fehlt/aus.csv"}, false, "aus.csv"}));
 
 TEST_F(Aufruf, AMissingHomeOrSettingsFileIsAFileError)
 {
