@@ -112,9 +112,10 @@ QStringList TMeldungen::deutsch()
         u"Der Proxy-Port „%1“ ist keine ganze Zahl von 0 bis 65535."_s,                     // 87
         u"Antwort des Ziehungsdienstes nicht lesbar, nichts davon gespeichert"_s,           // 88
         QString(),  // 89
-        QString(),  // 90
-        QString(),  // 91
-        QString(),  // 92
+        // Texts of the history search and the historical analyses.
+        u"Runde %1/%2"_s,                                                                   // 90
+        u"Analyse nach %1 von %2 Runden gestoppt"_s,                                        // 91
+        u"Wie oft erreichte jede Tippreihe die Schwelle? (0 = Reihe 1)"_s,                  // 92
         QString(),  // 93
         QString(),  // 94
         QString(),  // 95
