@@ -188,6 +188,13 @@ void TForm1::statusBauen()
     esc->setEnabled(m_kern.analyse().laeuft());
     connect(esc, &QShortcut::activated, stopp, &QToolButton::click);
     connect(&m_kern.analyse(), &TAnalyse::laufGeaendert, esc, &QShortcut::setEnabled);
+    connect(&m_kern.analyse(), &TAnalyse::laufGeaendert, this, [this](bool laeuft) {
+        if (!laeuft && m_schliessenNachAnalyse) {
+            m_schliessenNachAnalyse = false;
+            // Queued: the analysis's handler returns first.
+            QTimer::singleShot(0, this, &QWidget::close);
+        }
+    });
     auto zeigen = [this](int panel) {
         QLabel* label = panel == 0 ? m_panel0 : m_panel1;
         label->setText(m_kern.status().panel(panel));
@@ -257,8 +264,14 @@ void TForm1::showEvent(QShowEvent* ereignis)
 
 void TForm1::closeEvent(QCloseEvent* ereignis)
 {
-    // A running analysis winds down after its round; nobody is left to read its report.
-    m_kern.analyse().abbrechen();
+    // A running analysis winds down after its round without a report; the window closes
+    // once it has put back the options it borrowed, so the settings keep the user's values.
+    if (m_kern.analyse().laeuft()) {
+        m_kern.analyse().abbrechen();
+        m_schliessenNachAnalyse = true;
+        ereignis->ignore();
+        return;
+    }
     if (const auto fehler = m_kern.start().FormClose())
         m_kern.dialoge().fehler(*fehler);
     QMainWindow::closeEvent(ereignis);

@@ -4,6 +4,8 @@
 #include "forms/TAktionen.h"
 #include "forms/TForm1.h"
 #include "shell/TDatum.h"
+#include "shell/TSchluessel.h"
+#include "shell/TStart.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -108,19 +110,29 @@ TEST_F(Auswertung, TheStopButtonEndsTheAnalysisOfTheDraws)
     EXPECT_EQ(t.fakes().shell.geoeffnet, QStringList{t.home() + u"Test.rtf"_s});
 }
 
-// Closing the window during an analysis ends it after the round, without a report.
-TEST_F(Auswertung, ClosingTheWindowEndsTheAnalysisWithoutAReport)
+// Closing the window during an analysis ends it after the round, without a report. The
+// window closes, and writes the settings, only once the analysis has given CheckBox20 back.
+TEST_F(Auswertung, ClosingTheWindowEndsTheAnalysisWithoutAReportAndKeepsTheOptions)
 {
+    t.kern().optionen().setCheckBox(20, true);
     form.show();
     int runden = 0;
+    bool offenWaehrendDerRunde = false;
     analyse().setBerechnung([&] {
         ++runden;
         form.close();
+        offenWaehrendDerRunde = form.isVisible();
     });
     knopf(u"BitBtn9"_s)->click();
     EXPECT_EQ(runden, 1);
+    EXPECT_TRUE(offenWaehrendDerRunde);
     EXPECT_FALSE(QFile::exists(t.home() + u"Test.rtf"_s));
     EXPECT_FALSE(analyse().laeuft());
+
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(form.isVisible());
+    TSchluessel s(t.speicher(), TStart::Schluessel);
+    EXPECT_EQ(s.leseBool(u"Chekcbox20"_s), std::optional<bool>(true));
 }
 
 } // namespace
