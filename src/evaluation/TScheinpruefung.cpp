@@ -12,6 +12,19 @@ using namespace Qt::StringLiterals;
 
 void TScheinpruefung::Zettelcheck(const std::array<QString, 7>& reihe)
 {
+    Zettelcheck(zahlenAus(reihe));
+}
+
+TScheinpruefung::TReihenZahlen TScheinpruefung::zahlenAus(const std::array<QString, 7>& reihe)
+{
+    TReihenZahlen zahlen;
+    for (size_t s = 0; s < reihe.size(); ++s)
+        zahlen[s] = zahlAus(reihe[s]);
+    return zahlen;
+}
+
+void TScheinpruefung::Zettelcheck(const TReihenZahlen& reihe)
+{
     TFormFelder& f = m_kern.felder();
     f.Gewinn = 0;
     f.Zusatz = false;
@@ -19,10 +32,11 @@ void TScheinpruefung::Zettelcheck(const std::array<QString, 7>& reihe)
     for (int k = 1; k <= 5; ++k)
         f.Treffer[k] = false;
 
-    // Texts are converted anew for every comparison, as the row may hold anything.
+    // The texts are compared in the documented order, so the first one that is no whole
+    // number ends the comparison where the conversion would have failed.
     for (int i = 1; i <= 5; ++i) {
         for (int k = 1; k <= 5; ++k) {
-            const auto zahl = zahlAus(reihe[static_cast<size_t>(k - 1)]);
+            const std::optional<int>& zahl = reihe[static_cast<size_t>(k - 1)];
             if (!zahl)
                 return;
             if (*zahl == f.Zahl[i]) {
@@ -32,15 +46,13 @@ void TScheinpruefung::Zettelcheck(const std::array<QString, 7>& reihe)
         }
     }
     for (int j = 7; j <= 8; ++j) {
-        const auto s1 = zahlAus(reihe[5]);
-        if (!s1)
+        if (!reihe[5])
             return;
-        if (*s1 == f.Zahl[j])
+        if (*reihe[5] == f.Zahl[j])
             f.Zusatz = true;
-        const auto s2 = zahlAus(reihe[6]);
-        if (!s2)
+        if (!reihe[6])
             return;
-        if (*s2 == f.Zahl[j])
+        if (*reihe[6] == f.Zahl[j])
             f.Super = true;
     }
 }

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 
 class TKern;
 
@@ -17,6 +18,11 @@ public:
     // Gewinn, Treffer, Zusatz and Super. The first text that is not a whole number ends
     // the comparison; what was counted so far stands.
     void Zettelcheck(const std::array<QString, 7>& reihe);
+    // The same comparison on texts already converted (nothing where a text is no whole
+    // number), for callers that compare one row with many draws.
+    using TReihenZahlen = std::array<std::optional<int>, 7>;
+    static TReihenZahlen zahlenAus(const std::array<QString, 7>& reihe);
+    void Zettelcheck(const TReihenZahlen& reihe);
 
     // Checks all twelve rows against Zahl: sorts each readable row, colours hits, writes
     // hit and cross-sum labels, counts Statistik and plays the win sound once per winning

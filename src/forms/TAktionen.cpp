@@ -1,6 +1,8 @@
 #include "forms/TAktionen.h"
 
+#include "evaluation/TAnalyse.h"
 #include "evaluation/TScheinpruefung.h"
+#include "evaluation/TSuche.h"
 #include "forms/TBerechnungSeite.h"
 #include "forms/TBinder.h"
 #include "forms/TTippSeite.h"
@@ -10,6 +12,7 @@
 #include "history/TZiehungsAustausch.h"
 #include "history/TZiehungsNavigation.h"
 #include "output/TAutomat.h"
+#include "output/TTippListe.h"
 #include "output/TWarenkorb.h"
 #include "output/TWeblinks.h"
 #include "sheet/TReihenEdit.h"
@@ -50,6 +53,13 @@ QStringList TAktionen::verbinden(QWidget* form1, TKern& kern)
     an(u"SpeedButton15"_s, [](TKern& k) { k.tippDateien().SpeedButton15Click(); });
     an(u"SpeedButton16"_s, [](TKern& k) { k.tippDateien().SpeedButton16Click(); });
     an(u"SpeedButton13"_s, [](TKern& k) { k.glueckszahl().SpeedButton13Click(); });
+    an(u"BitBtn7"_s, [](TKern& k) { k.tippListe().BitBtn7Click(); });
+
+    // The search of the history and the analyses with their stop button.
+    an(u"SpeedButton4"_s, [](TKern& k) { k.suche().SpeedButton4Click(); });
+    an(u"BitBtn9"_s, [](TKern& k) { k.analyse().BitBtn9Click(); });
+    an(u"BitBtn19"_s, [](TKern& k) { k.analyse().BitBtn19Click(); });
+    an(u"SpeedButton27"_s, [](TKern& k) { k.analyse().SpeedButton27Click(); });
 
     // The calculation.
     for (const QString& name : {u"BitBtn4"_s, u"Berechnen1"_s})

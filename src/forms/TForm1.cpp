@@ -1,5 +1,7 @@
 #include "forms/TForm1.h"
 
+#include "evaluation/TAnalyse.h"
+#include "forms/TBaukasten.h"
 #include "forms/TBerechnungSeite.h"
 #include "forms/TDatenbankSeite.h"
 #include "forms/TDiagrammSeite.h"
@@ -12,11 +14,14 @@
 #include <QActionGroup>
 #include <QLabel>
 #include <QMenuBar>
+#include <QShortcut>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QStatusTipEvent>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTimer>
+#include <QToolButton>
 
 #include <algorithm>
 
@@ -166,7 +171,30 @@ void TForm1::statusBauen()
     m_panel1->setObjectName(u"Panel1"_s);
     leiste->addWidget(m_panel0);
     leiste->addWidget(m_panel1, 1);
+    // In the status bar, not on a page: both analyses bring the tip page to the front.
+    QToolButton* stopp = speedKnopf(leiste, u"SpeedButton27"_s, u"Analyse stoppen"_s,
+                                    u"Beendet die laufende Analyse nach der aktuellen Runde (Esc)"_s);
+    stopp->setIcon(style()->standardIcon(QStyle::SP_BrowserStop));
+    stopp->setAutoRaise(false);
+    stopp->setVisible(m_kern.oberflaeche().sichtbar(u"SpeedButton27"_s, false));
+    leiste->addPermanentWidget(stopp);
     setStatusBar(leiste);
+
+    // Esc presses the stop button, and only while an analysis runs: the rest of the time
+    // the key belongs to the controls. Not the button's own shortcut, which every new
+    // caption (a language switch) would replace with its mnemonic.
+    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    esc->setObjectName(u"AnalyseEsc"_s);
+    esc->setEnabled(m_kern.analyse().laeuft());
+    connect(esc, &QShortcut::activated, stopp, &QToolButton::click);
+    connect(&m_kern.analyse(), &TAnalyse::laufGeaendert, esc, &QShortcut::setEnabled);
+    connect(&m_kern.analyse(), &TAnalyse::laufGeaendert, this, [this](bool laeuft) {
+        if (!laeuft && m_schliessenNachAnalyse) {
+            m_schliessenNachAnalyse = false;
+            // Queued: the analysis's handler returns first.
+            QTimer::singleShot(0, this, &QWidget::close);
+        }
+    });
     auto zeigen = [this](int panel) {
         QLabel* label = panel == 0 ? m_panel0 : m_panel1;
         label->setText(m_kern.status().panel(panel));
@@ -236,6 +264,14 @@ void TForm1::showEvent(QShowEvent* ereignis)
 
 void TForm1::closeEvent(QCloseEvent* ereignis)
 {
+    // A running analysis winds down after its round without a report; the window closes
+    // once it has put back the options it borrowed, so the settings keep the user's values.
+    if (m_kern.analyse().laeuft()) {
+        m_kern.analyse().abbrechen();
+        m_schliessenNachAnalyse = true;
+        ereignis->ignore();
+        return;
+    }
     if (const auto fehler = m_kern.start().FormClose())
         m_kern.dialoge().fehler(*fehler);
     QMainWindow::closeEvent(ereignis);

@@ -58,6 +58,8 @@ private:
     QLabel* m_panel0 = nullptr;
     QLabel* m_panel1 = nullptr;
     bool m_gezeigt = false;
+    // Closing was asked for while an analysis ran; it closes when the analysis has ended.
+    bool m_schliessenNachAnalyse = false;
     double m_basisPunkte = 0;
     double m_skala = 1.0;
 };

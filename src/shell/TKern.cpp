@@ -1,6 +1,8 @@
 #include "shell/TKern.h"
 
+#include "evaluation/TAnalyse.h"
 #include "evaluation/TScheinpruefung.h"
+#include "evaluation/TSuche.h"
 #include "generator/TBerechnung.h"
 #include "generator/TGlueckszahl.h"
 #include "generator/TZahlenwahl.h"
@@ -8,6 +10,7 @@
 #include "history/TZiehungsAustausch.h"
 #include "history/TZiehungsNavigation.h"
 #include "output/TAutomat.h"
+#include "output/TTippListe.h"
 #include "output/TWarenkorb.h"
 #include "output/TWeblinks.h"
 #include "platform/IUhr.h"
@@ -35,6 +38,9 @@ TKern::TKern(const TOrte& orte, const TSpielregeln& regeln)
     m_weblinks = std::make_unique<TWeblinks>(*this);
     m_automat = std::make_unique<TAutomat>(*this);
     m_berechnung = std::make_unique<TBerechnung>(*this);
+    m_suche = std::make_unique<TSuche>(*this);
+    m_analyse = std::make_unique<TAnalyse>(*this);
+    m_tippListe = std::make_unique<TTippListe>(*this);
 }
 
 TKern::~TKern() = default;

@@ -35,6 +35,9 @@ class TStart;
 class TWarenkorb;
 class TWeblinks;
 class TAutomat;
+class TSuche;
+class TAnalyse;
+class TTippListe;
 
 // The program's core: the shared state of the main window as small models, the ports
 // to everything outside, and the operations of each subsystem. The windows bind to it
@@ -102,6 +105,10 @@ public:
     TAutomat& automat() { return *m_automat; }
     // The tip calculation: Label28Click / Berechnen1Click.
     TBerechnung& berechnung() { return *m_berechnung; }
+    // Searching the history for the tips, the historical analyses, the tip list.
+    TSuche& suche() { return *m_suche; }
+    TAnalyse& analyse() { return *m_analyse; }
+    TTippListe& tippListe() { return *m_tippListe; }
 
     // The run budget follows UpDown7: LaufMax = position x 1000.
     void UpDown7Changing();
@@ -160,4 +167,7 @@ private:
     std::unique_ptr<TWeblinks> m_weblinks;
     std::unique_ptr<TAutomat> m_automat;
     std::unique_ptr<TBerechnung> m_berechnung;
+    std::unique_ptr<TSuche> m_suche;
+    std::unique_ptr<TAnalyse> m_analyse;
+    std::unique_ptr<TTippListe> m_tippListe;
 };

@@ -85,43 +85,44 @@ QStringList TMeldungen::deutsch()
         u"Treffer von Ziehungen in der Datenbank"_s,                                        // 63
         u"Wie oft gab es bei der nächsten Ziehung ähnliche Zahlen"_s,                       // 64
         // Texts of the draw exchange with CSV files.
-        u"Ziehungen importieren…"_s,                                                        // 65
-        u"Ziehungen exportieren…"_s,                                                        // 66
-        u"CSV-Datei|*.csv"_s,                                                               // 67
-        u"%1 Ziehungen hinzugefügt, %2 ersetzt, %3 unverändert, %4 abgelehnt."_s,           // 68
-        u"Zeile %1: %2"_s,                                                                  // 69
-        u"kein Ziehungstag"_s,                                                              // 70
-        u"Zahl außerhalb von 1 bis 50"_s,                                                   // 71
-        u"Stern außerhalb von 1 bis %1"_s,                                                  // 72
-        u"Zahlen nicht verschieden"_s,                                                      // 73
-        u"Sterne nicht verschieden"_s,                                                      // 74
-        u"Datum nicht lesbar"_s,                                                            // 75
-        u"falsche Anzahl von Feldern"_s,                                                    // 76
-        u"Datum in der Datei doppelt"_s,                                                    // 77
-        u"%1 Ziehungen exportiert."_s,                                                      // 78
-        u"Die Kopfzeile nennt nicht alle Spalten date, n1-n5, s1, s2."_s,                    // 79
+        u"Ziehungen importieren…"_s,                                              // 65
+        u"Ziehungen exportieren…"_s,                                              // 66
+        u"CSV-Datei|*.csv"_s,                                                     // 67
+        u"%1 Ziehungen hinzugefügt, %2 ersetzt, %3 unverändert, %4 abgelehnt."_s, // 68
+        u"Zeile %1: %2"_s,                                                        // 69
+        u"kein Ziehungstag"_s,                                                    // 70
+        u"Zahl außerhalb von 1 bis 50"_s,                                         // 71
+        u"Stern außerhalb von 1 bis %1"_s,                                        // 72
+        u"Zahlen nicht verschieden"_s,                                            // 73
+        u"Sterne nicht verschieden"_s,                                            // 74
+        u"Datum nicht lesbar"_s,                                                  // 75
+        u"falsche Anzahl von Feldern"_s,                                          // 76
+        u"Datum in der Datei doppelt"_s,                                          // 77
+        u"%1 Ziehungen exportiert."_s,                                            // 78
+        u"Die Kopfzeile nennt nicht alle Spalten date, n1-n5, s1, s2."_s,         // 79
         // Texts of the tip calculation.
-        u"Keine Zahl für die Tipps übrig: ändern Sie die Parameter"_s,                      // 80
+        u"Keine Zahl für die Tipps übrig: ändern Sie die Parameter"_s,                           // 80
         u"Weniger als fünf verschiedene Zahlen für die Tipps übrig: ändern Sie die Parameter"_s, // 81
-        u"'%1' ist keine gültige ganze Zahl"_s,                                             // 82
-        u"Die Gewichte ergeben mehr als %1 Einträge in der Zahlenliste"_s,                  // 83
-        QString(),                                                                          // 84
+        u"'%1' ist keine gültige ganze Zahl"_s,                                                  // 82
+        u"Die Gewichte ergeben mehr als %1 Einträge in der Zahlenliste"_s,                       // 83
+        QString(),                                                                               // 84
         // Texts of the internet update.
-        u"Kein Server für die Ziehungsdaten eingestellt (Internet-Optionen)"_s,             // 85
-        u"Die Ziehungsdaten werden gerade aktualisiert, bitte warten."_s,                   // 86
-        u"Der Proxy-Port „%1“ ist keine ganze Zahl von 0 bis 65535."_s,                     // 87
-        u"Antwort des Ziehungsdienstes nicht lesbar, nichts davon gespeichert"_s,           // 88
-        QString(),  // 89
-        QString(),  // 90
-        QString(),  // 91
-        QString(),  // 92
-        QString(),  // 93
-        QString(),  // 94
-        QString(),  // 95
-        QString(),  // 96
-        QString(),  // 97
-        QString(),  // 98
-        QString(),  // 99
+        u"Kein Server für die Ziehungsdaten eingestellt (Internet-Optionen)"_s,   // 85
+        u"Die Ziehungsdaten werden gerade aktualisiert, bitte warten."_s,         // 86
+        u"Der Proxy-Port „%1“ ist keine ganze Zahl von 0 bis 65535."_s,           // 87
+        u"Antwort des Ziehungsdienstes nicht lesbar, nichts davon gespeichert"_s, // 88
+        QString(),                                                                // 89
+        // Texts of the history search and the historical analyses.
+        u"Runde %1/%2"_s,                                                  // 90
+        u"Analyse nach %1 von %2 Runden gestoppt"_s,                       // 91
+        u"Wie oft erreichte jede Tippreihe die Schwelle? (0 = Reihe 1)"_s, // 92
+        QString(),                                                         // 93
+        QString(),                                                         // 94
+        QString(),                                                         // 95
+        QString(),                                                         // 96
+        QString(),                                                         // 97
+        QString(),                                                         // 98
+        QString(),                                                         // 99
         // Texts of the hand-overs to the basket page, the web links and the web automat.
         u"Kein gültiger Server für den Warenkorb eingestellt (Internet-Optionen); nichts gesendet."_s, // 100
         u"Kein gültiger Server für die Click-Scripts eingestellt (Internet-Optionen)."_s,              // 101

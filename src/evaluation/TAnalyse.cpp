@@ -1,0 +1,319 @@
+#include "evaluation/TAnalyse.h"
+
+#include "evaluation/TScheinpruefung.h"
+#include "generator/TBerechnung.h"
+#include "history/TZiehungsNavigation.h"
+#include "platform/IEreignisse.h"
+#include "platform/IShell.h"
+#include "platform/IUhr.h"
+#include "shell/TDateiSchreiber.h"
+#include "shell/TDatum.h"
+#include "shell/TKern.h"
+#include "shell/TZahlText.h"
+
+#include <algorithm>
+#include <array>
+#include <climits>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString Stoppknopf = u"SpeedButton27"_s;
+const QString Startknoepfe[] = {u"BitBtn9"_s, u"BitBtn19"_s};
+
+// The busy cursor for the length of a scope, restored on every way out.
+class TSanduhr
+{
+public:
+    explicit TSanduhr(IEreignisse& ereignisse) : m_ereignisse(ereignisse) { m_ereignisse.sanduhr(true); }
+    ~TSanduhr() { m_ereignisse.sanduhr(false); }
+    TSanduhr(const TSanduhr&) = delete;
+    TSanduhr& operator=(const TSanduhr&) = delete;
+
+private:
+    IEreignisse& m_ereignisse;
+};
+
+QString kurz(double tag)
+{
+    return TDatum::kurz(TDatum::nach(tag));
+}
+
+// The round's date in the narrow first panel of the status bar.
+QString knapp(double tag)
+{
+    return TDatum::nach(tag).toString(u"dd.MM.yy"_s);
+}
+
+} // namespace
+
+// An analysis under way: the stop button shows, the start buttons rest, and a stop request
+// of an earlier run is forgotten. Undone on every way out.
+class TAnalyse::TLauf
+{
+public:
+    explicit TLauf(TAnalyse& analyse) : m_analyse(analyse)
+    {
+        TOberflaeche& o = m_analyse.m_kern.oberflaeche();
+        m_analyse.m_laeuft = true;
+        m_analyse.m_halt = THalt::Nein;
+        for (const QString& knopf : Startknoepfe)
+            o.setAktiv(knopf, false);
+        o.setSichtbar(Stoppknopf, true);
+        Q_EMIT m_analyse.laufGeaendert(true);
+    }
+    ~TLauf()
+    {
+        TOberflaeche& o = m_analyse.m_kern.oberflaeche();
+        o.setSichtbar(Stoppknopf, false);
+        for (const QString& knopf : Startknoepfe)
+            o.setAktiv(knopf, true);
+        m_analyse.m_laeuft = false;
+        Q_EMIT m_analyse.laufGeaendert(false);
+    }
+    TLauf(const TLauf&) = delete;
+    TLauf& operator=(const TLauf&) = delete;
+
+private:
+    TAnalyse& m_analyse;
+};
+
+TAnalyse::TAnalyse(TKern& kern) : m_kern(kern), m_berechnung([&kern] { kern.berechnung().Label28Click(); }) {}
+
+QString TAnalyse::berichtPfad() const
+{
+    return m_kern.felder().Home + u"Test.rtf"_s;
+}
+
+void TAnalyse::SpeedButton27Click()
+{
+    if (m_laeuft && m_halt == THalt::Nein)
+        m_halt = THalt::MitBericht;
+}
+
+void TAnalyse::abbrechen()
+{
+    if (m_laeuft)
+        m_halt = THalt::OhneBericht;
+}
+
+void TAnalyse::zeile(const QString& text)
+{
+    m_RichEdit1.append(text.split(u'\n'));
+}
+
+void TAnalyse::berichtSpeichern()
+{
+    QString text;
+    for (const QString& z : std::as_const(m_RichEdit1))
+        text += z + u"\r\n"_s;
+    const QString pfad = berichtPfad();
+    TDateiSchreiber::ersetzen(pfad, text.toUtf8());
+    m_kern.shell().oeffnen(pfad);
+}
+
+std::optional<double> TAnalyse::zielDatum(double tag)
+{
+    const QVector<TZiehung>& alle = m_kern.historie().ziehungen();
+    if (alle.isEmpty())
+        return std::nullopt;
+    const double ziel = TDatum::runden(tag);
+    const auto z = std::find_if(alle.cbegin(), alle.cend(), [ziel](const TZiehung& d) { return d.Datum >= ziel; });
+    return z != alle.cend() ? z->Datum : alle.constLast().Datum;
+}
+
+bool TAnalyse::historieLeer()
+{
+    return m_kern.historie().ziehungen().isEmpty();
+}
+
+int TAnalyse::rundenGrenze()
+{
+    // A history in date order never needs more rounds than it has draws, plus the round
+    // that repeats the last draw; one out of order could otherwise lead the stepping in circles.
+    const qsizetype anzahl = m_kern.historie().ziehungen().size();
+    return anzahl == 0 ? 0 : int(std::min<qsizetype>(anzahl + 1, INT_MAX));
+}
+
+void TAnalyse::BitBtn9Click()
+{
+    if (m_laeuft)
+        return;
+    TOptionen& o = m_kern.optionen();
+    TFormFelder& f = m_kern.felder();
+    TStatusLeiste& status = m_kern.status();
+    const QString frage = m_kern.Meldung(40) + u' ' + kurz(o.DateTimePicker(1)) + u' ' + m_kern.Meldung(41);
+    if (!m_kern.dialoge().frage(frage, m_kern.Meldung(42)))
+        return;
+
+    TLauf lauf(*this);
+    const bool liste = o.CheckBox(20);
+    o.setCheckBox(20, false);
+    struct TListeZurueck
+    {
+        TOptionen& o;
+        bool liste;
+        ~TListeZurueck() { o.setCheckBox(20, liste); }
+    } listeZurueck{o, liste};
+
+    double P = o.DateTimePicker(1);
+    m_kern.pruefung().SpeedButton5Click();
+
+    // The generator's state as the signed 32-bit number the input box gives back.
+    const QString vorgabe = QString::number(static_cast<qint32>(m_kern.zufall().Zufallsstand));
+    const QString antwort = m_kern.dialoge().eingabe(m_kern.Meldung(35), m_kern.Meldung(36), vorgabe).value_or(vorgabe);
+    try {
+        const std::optional<int> glueckszahl = zahlAus(antwort);
+        if (!glueckszahl) {
+            m_kern.dialoge().fehler(m_kern.Meldung(46));
+            return;
+        }
+        m_kern.zufall().setzen(*glueckszahl);
+        status.setPanel(1, m_kern.Meldung(37) + u' ' + QString::number(*glueckszahl) + u' ' + m_kern.Meldung(38));
+
+        std::array<std::array<int, 3>, 7> summe{};
+        int runden = 0;
+        double L = TDatum::aus(m_kern.uhr().heute());
+
+        // The rounds to come, for the progress line: the loop below walked on the history as it is now.
+        int gesamt = 0;
+        for (double l = L, p = P, picker = o.DateTimePicker(1); l != p && gesamt < rundenGrenze(); ++gesamt) {
+            l = p;
+            picker = zielDatum(picker + 7).value_or(picker);
+            p = picker;
+        }
+
+        while (L != P && m_halt == THalt::Nein && runden < rundenGrenze()) {
+            L = P;
+            status.setPanel(0, m_kern.Meldung(90).arg(runden + 1).arg(std::max(gesamt, runden + 1)) + u' ' +
+                                   knapp(o.DateTimePicker(1)));
+            m_kern.zufall().setzen(*glueckszahl);
+            m_berechnung();
+            o.setDateTimePicker(1, o.DateTimePicker(1) + 7);
+            m_kern.pruefung().SpeedButton5Click();
+            ++runden;
+            for (int h = 0; h <= 5; ++h)
+                for (int s = 0; s <= 2; ++s)
+                    summe[static_cast<size_t>(h)][static_cast<size_t>(s)] += f.Statistik[h][s];
+            P = o.DateTimePicker(1);
+            m_kern.ereignisse().verarbeiten();
+        }
+        if (m_halt == THalt::OhneBericht)
+            return;
+        if (m_halt == THalt::MitBericht)
+            status.setPanel(1, m_kern.Meldung(91).arg(runden).arg(gesamt));
+
+        m_RichEdit1.clear();
+        zeile(m_kern.Meldung(43) + u'\n');
+        zeile(m_kern.Meldung(44) + u'\t' + u"1x "_s + m_kern.Meldung(33) + u'\t' + u"2x "_s + m_kern.Meldung(33));
+        for (size_t h = 0; h <= 5; ++h) {
+            zeile(QString::number(h) + u"x\t=> "_s + QString::number(summe[h][0]) + u"\t\t=> "_s +
+                  QString::number(summe[h][1]) + u"\t\t=> "_s + QString::number(summe[h][2]));
+        }
+        const int tipps = o.UpDown(8);
+        zeile(u'\n' + m_kern.Meldung(7) + QString::number(runden) + u"      "_s + m_kern.Meldung(28) + u": "_s +
+              QString::number(tipps) + u" => "_s + QString::number(runden * tipps) + m_kern.Meldung(45));
+        berichtSpeichern();
+    } catch (const TFehler& fehler) {
+        // The documented message, with the system's own text so the cause is not lost.
+        m_kern.dialoge().fehler(m_kern.Meldung(46) + u'\n' + fehler.text());
+    }
+}
+
+void TAnalyse::BitBtn19Click()
+{
+    if (m_laeuft)
+        return;
+    TOptionen& o = m_kern.optionen();
+    TFormFelder& f = m_kern.felder();
+    TStatusLeiste& status = m_kern.status();
+    const QString frage = m_kern.Meldung(55) + u' ' + kurz(o.DateTimePicker(1)) + u' ' + m_kern.Meldung(56);
+    if (!m_kern.dialoge().frage(frage, m_kern.Meldung(57)))
+        return;
+
+    TLauf lauf(*this);
+    m_kern.pruefung().SpeedButton5Click();
+    m_kern.oberflaeche().zeigeSeite(u"TabSheet1"_s);
+    double E = o.DateTimePicker(1) + 10;
+
+    const QString vorgabe = u"5"_s;
+    const QString antwort = m_kern.dialoge().eingabe(m_kern.Meldung(58), m_kern.Meldung(59), vorgabe).value_or(vorgabe);
+    const std::optional<int> schwelle = zahlAus(antwort);
+    if (!schwelle)
+        throw TFehler(m_kern.Meldung(82).arg(antwort));
+
+    std::array<int, 7> historie{};
+    std::array<int, 7> naechste{};
+    int runden = 0;
+    {
+        TSanduhr sanduhr(m_kern.ereignisse());
+        TTippSchein& schein = m_kern.schein();
+        TScheinpruefung& pruefung = m_kern.pruefung();
+        // One round per draw from the current one up to the second-to-last, at least one.
+        const int gesamt = std::max(1, int(m_kern.historie().ziehungen().size()) - 1 - f.Position);
+
+        // Without any draw the next-draw step could never reach the loop's limit.
+        while (E > f.Datum1 && m_halt == THalt::Nein && !historieLeer()) {
+            schein.SpeedButton11Click();
+            for (int k = 0; k < 5; ++k)
+                schein.setZelle(1, k, QString::number(f.Zahl[k + 1]));
+            schein.setZelle(1, TTippSchein::S1, QString::number(f.Zahl[7]));
+            schein.setZelle(1, TTippSchein::S2, QString::number(f.Zahl[8]));
+
+            status.setPanel(0, kurz(E));
+            status.setPanel(1, kurz(f.Datum1) + u"   "_s +
+                                   m_kern.Meldung(90).arg(runden + 1).arg(std::max(gesamt, runden + 1)));
+            m_kern.ereignisse().neuZeichnen();
+
+            QVector<TZiehung> alle;
+            try {
+                alle = m_kern.historie().ziehungen();
+            } catch (const TFehler&) {
+                // a failed read simply ends the reading
+            }
+            f.Gewinn = 0;
+            m_kern.diagramm().zuruecksetzen();
+            f.dfb = o.DateTimePicker(1);
+            const TScheinpruefung::TReihenZahlen reihe = TScheinpruefung::zahlenAus(schein.reihe(1).zellen);
+            for (const TZiehung& z : alle) {
+                if (z.Datum < f.aktDatum || z.Datum >= f.dfb)
+                    continue;
+                f.Datum1 = z.Datum;
+                for (int i = 1; i <= 8; ++i)
+                    f.Zahl[i] = z.Zahlen[i];
+                pruefung.Zettelcheck(reihe);
+                // A draw that repeats a number can exceed five hits; it never counts past the table.
+                ++historie[static_cast<size_t>(std::clamp(f.Gewinn, 0, 6))];
+                if (f.Gewinn >= *schwelle) {
+                    const QString treffer =
+                        m_kern.Meldung(60) + u" :  "_s + kurz(z.Datum) + u". "_s + m_kern.Meldung(61);
+                    if (!m_kern.dialoge().frage(treffer, m_kern.Meldung(62)))
+                        return;
+                }
+            }
+            if (!alle.isEmpty())
+                E = alle.constLast().Datum;
+
+            m_kern.navigation().SpeedButton7Click();
+            f.aktDatum = o.DateTimePicker(2);
+            ++naechste[static_cast<size_t>(std::clamp(f.Gewinn, 0, 6))];
+            ++runden;
+            m_kern.ereignisse().verarbeiten();
+        }
+        if (m_halt == THalt::OhneBericht)
+            return;
+        if (m_halt == THalt::MitBericht)
+            status.setPanel(1, m_kern.Meldung(91).arg(runden).arg(gesamt));
+    }
+
+    m_RichEdit1.clear();
+    zeile(m_kern.Meldung(63));
+    for (size_t i = 0; i <= 5; ++i)
+        zeile(QString::number(i) + u"x    =>"_s + QString::number(historie[i]));
+    zeile(u" "_s);
+    zeile(m_kern.Meldung(64));
+    for (size_t i = 0; i <= 5; ++i)
+        zeile(QString::number(i) + u"x    =>"_s + QString::number(naechste[i]));
+    berichtSpeichern();
+}

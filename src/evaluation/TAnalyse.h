@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+class TKern;
+
+// The two historical analyses of the database page. The analysis of the parameters computes
+// tips week by week as if it were that day and adds up how they fared one week later; the
+// analysis of the draws puts each draw onto the sheet and compares it with the earlier draws
+// and with the next one. Both write a short report to Home + "Test.rtf" and open it.
+// While one runs, the stop button SpeedButton27 (with Esc as its key) is shown; a stop ends
+// the analysis after the current round with the report of the rounds done so far.
+class TAnalyse : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TAnalyse(TKern& kern);
+
+    // Analysis of the parameters. A lucky number that is no whole number, or any failure from
+    // there to the opening of the report, ends it with Meldung(46); CheckBox20 is restored on
+    // every way out. Throws TFehler only when the history cannot be read before that.
+    void BitBtn9Click();
+    // Analysis of the draws. Throws TFehler when the threshold is no whole number or the
+    // report cannot be written.
+    void BitBtn19Click();
+
+    // The stop button and Esc: the running analysis ends after its current round and reports.
+    void SpeedButton27Click();
+    // Closing the main window: the running analysis ends after its current round, without a
+    // report.
+    void abbrechen();
+    bool laeuft() const { return m_laeuft; }
+
+    // The calculation each round of the analysis of the parameters runs; the button's
+    // calculation unless replaced (the tests replay the literal steps through it).
+    void setBerechnung(std::function<void()> berechnung) { m_berechnung = std::move(berechnung); }
+
+    // The lines of the last report as the hidden rich edit holds them.
+    const QStringList& RichEdit1() const { return m_RichEdit1; }
+    QString berichtPfad() const;
+
+Q_SIGNALS:
+    void laufGeaendert(bool laeuft);
+
+private:
+    enum class THalt { Nein, MitBericht, OhneBericht };
+    class TLauf;
+
+    // Adds a line; a line feed inside it starts a further line, as in the rich edit.
+    void zeile(const QString& text);
+    void berichtSpeichern();
+    // The date the current draw is taken from for the day d: the first draw on or after it,
+    // else the last draw; nothing for an empty history.
+    std::optional<double> zielDatum(double tag);
+    bool historieLeer();
+    int rundenGrenze();
+
+    TKern& m_kern;
+    std::function<void()> m_berechnung;
+    QStringList m_RichEdit1;
+    bool m_laeuft = false;
+    THalt m_halt = THalt::Nein;
+};

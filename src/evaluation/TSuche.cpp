@@ -1,0 +1,63 @@
+#include "evaluation/TSuche.h"
+
+#include "evaluation/TScheinpruefung.h"
+#include "shell/TDatum.h"
+#include "shell/TKern.h"
+#include "shell/TZahlText.h"
+
+using namespace Qt::StringLiterals;
+
+void TSuche::SpeedButton4Click()
+{
+    TFormFelder& f = m_kern.felder();
+    TOptionen& o = m_kern.optionen();
+    const QString vorgabe = o.CheckBox(31) ? u"7"_s : u"5"_s;
+    // Cancelling keeps the preset.
+    const QString antwort = m_kern.dialoge().eingabe(m_kern.Meldung(10), m_kern.Meldung(11), vorgabe).value_or(vorgabe);
+    const std::optional<int> schwelle = zahlAus(antwort);
+    if (!schwelle)
+        throw TFehler(m_kern.Meldung(82).arg(antwort));
+
+    const QVector<TZiehung> alle = m_kern.historie().ziehungen();
+    f.aktDatum = o.DateTimePicker(2);
+    f.dfb = o.DateTimePicker(1);
+    f.Gewinn = 0;
+    TDiagramm& diagramm = m_kern.diagramm();
+    diagramm.zuruecksetzen();
+
+    TTippSchein& schein = m_kern.schein();
+    TScheinpruefung& pruefung = m_kern.pruefung();
+    std::array<int, TTippSchein::Reihen> erreicht{};
+    for (const TZiehung& z : alle) {
+        if (z.Datum < f.aktDatum || z.Datum > f.dfb)
+            continue;
+        f.Datum1 = z.Datum;
+        for (int i = 1; i <= 8; ++i)
+            f.Zahl[i] = z.Zahlen[i];
+        pruefung.ziehungZeigen(TScheinpruefung::TFormat::C);
+
+        for (int r = 1; r <= TTippSchein::Reihen; ++r) {
+            pruefung.Zettelcheck(schein.reihe(r).zellen);
+            int anzahl = f.Gewinn;
+            if (o.CheckBox(31))
+                anzahl += (f.Zusatz ? 1 : 0) + (f.Super ? 1 : 0);
+            QString text = QString::number(f.Gewinn);
+            if (f.Zusatz)
+                text += u" + S1"_s;
+            if (f.Super)
+                text += u" + S2"_s;
+            schein.setTreffer(r, text, f.Gewinn >= 2);
+            if (anzahl >= *schwelle) {
+                ++erreicht[static_cast<size_t>(r - 1)];
+                const QString frage = m_kern.Meldung(12) + TDatum::kurz(TDatum::nach(z.Datum)) + m_kern.Meldung(13);
+                if (!m_kern.dialoge().frage(frage, m_kern.Meldung(14)))
+                    return;
+            }
+        }
+    }
+
+    for (int x = 0; x < TTippSchein::Reihen; ++x)
+        diagramm.hinzufuegen(x, erreicht[static_cast<size_t>(x)], TDiagramm::SerienFarbe);
+    diagramm.setLinksAutomatisch();
+    diagramm.setTitel(m_kern.Meldung(92));
+}

@@ -1,0 +1,68 @@
+#include "output/TTippListe.h"
+
+#include "platform/IShell.h"
+#include "shell/TDateiSchreiber.h"
+#include "shell/TDatum.h"
+#include "shell/TKern.h"
+#include "shell/TZahlText.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// "%2d": right-aligned in two characters, wider numbers keep all their digits.
+QString zweistellig(int zahl)
+{
+    return QString::number(zahl).rightJustified(2, u' ');
+}
+
+} // namespace
+
+QString TTippListe::pfad() const
+{
+    return m_kern.felder().Home + u"Tipp.txt"_s;
+}
+
+QString TTippListe::zeile(int r, const std::array<int, 7>& werte, const QString& tipp, const QString& sterne)
+{
+    QString text = (r < 10 ? u" "_s : QString()) + QString::number(r) + u". "_s + tipp + u": "_s;
+    for (size_t k = 0; k < 5; ++k)
+        text += (k > 0 ? u"   "_s : QString()) + zweistellig(werte[k]);
+    text += u"   "_s + sterne + u": "_s + zweistellig(werte[5]) + u"   "_s + zweistellig(werte[6]);
+    return text;
+}
+
+void TTippListe::BitBtn7Click()
+{
+    const TFormFelder& f = m_kern.felder();
+    const QDate gezeigt = TDatum::nach(m_kern.optionen().DateTimePicker(1));
+    const int abstand = gezeigt.dayOfWeek() == Qt::Tuesday ? 3 : 4;
+
+    QStringList zeilen;
+    zeilen.append(m_kern.Meldung(32) + TDatum::kurz(TDatum::nach(f.Datum1 + abstand)));
+    zeilen.append(QString(46, u'~'));
+    zeilen.append(QString());
+
+    const TTippSchein& schein = m_kern.schein();
+    for (int r = 1; r <= TTippSchein::Reihen; ++r) {
+        if (schein.zelle(r, 0).isEmpty())
+            continue;
+        std::array<int, 7> werte{};
+        for (int s = 0; s < TTipp::Zellen; ++s) {
+            const QString& text = schein.zelle(r, s);
+            const std::optional<int> wert = zahlAus(text);
+            if (!wert)
+                throw TFehler(m_kern.Meldung(82).arg(text));
+            werte[static_cast<size_t>(s)] = *wert;
+        }
+        zeilen.append(zeile(r, werte, m_kern.Meldung(28), m_kern.Meldung(33)));
+    }
+    m_Memo1 = zeilen;
+
+    QString text;
+    for (const QString& z : std::as_const(zeilen))
+        text += z + u"\r\n"_s;
+    TDateiSchreiber::ersetzen(pfad(), text.toUtf8());
+    // Which program opens the list, if any, is the system's business.
+    m_kern.shell().oeffnen(pfad());
+}
