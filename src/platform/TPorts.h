@@ -9,6 +9,7 @@ class IHttp;
 class IZahlenwahlDialog;
 class IZiehungsEingabe;
 class IHauptfenster;
+class IKomponenten;
 
 // Everything outside the core, as one set: the windows fill it with Qt implementations,
 // tests with scripted fakes. Every port must be set before an operation runs.
@@ -23,4 +24,5 @@ struct TPorts
     IZahlenwahlDialog* zahlenwahl = nullptr;
     IZiehungsEingabe* ziehungsEingabe = nullptr;
     IHauptfenster* hauptfenster = nullptr;
+    IKomponenten* komponenten = nullptr;
 };

@@ -9,6 +9,7 @@
 #include "platform/IUhr.h"
 #include "sheet/TReihenEdit.h"
 #include "sheet/TTippDateien.h"
+#include "shell/TSprachen.h"
 #include "shell/TStart.h"
 #include "stats/TStatistiken.h"
 
@@ -27,6 +28,7 @@ TKern::TKern(const TOrte& orte, const TSpielregeln& regeln)
     m_start = std::make_unique<TStart>(*this);
     m_glueckszahl = std::make_unique<TGlueckszahl>(*this);
     m_aktualisierung = std::make_unique<TAktualisierung>(*this);
+    m_sprachen = std::make_unique<TSprachen>(*this);
 }
 
 TKern::~TKern() = default;

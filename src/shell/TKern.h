@@ -31,6 +31,7 @@ class TZiehungsNavigation;
 class TReihenEdit;
 class TTippDateien;
 class TStart;
+class TSprachen;
 
 // The program's core: the shared state of the main window as small models, the ports
 // to everything outside, and the operations of each subsystem. The windows bind to it
@@ -72,6 +73,7 @@ public:
     IZahlenwahlDialog& zahlenwahlDialog() const { return *pruefe(m_ports.zahlenwahl); }
     IZiehungsEingabe& ziehungsEingabe() const { return *pruefe(m_ports.ziehungsEingabe); }
     IHauptfenster& hauptfenster() const { return *pruefe(m_ports.hauptfenster); }
+    IKomponenten& komponenten() const { return *pruefe(m_ports.komponenten); }
 
     // The settings store; set before start-up, not owned.
     void setSpeicher(IEinstellungsSpeicher* speicher) { m_speicher = speicher; }
@@ -90,6 +92,8 @@ public:
     TGlueckszahl& glueckszahl() { return *m_glueckszahl; }
     // The internet update of the history.
     TAktualisierung& aktualisierung() { return *m_aktualisierung; }
+    // The languages and their files.
+    TSprachen& sprachen() { return *m_sprachen; }
 
     // The run budget follows UpDown7: LaufMax = position x 1000.
     void UpDown7Changing();
@@ -144,4 +148,5 @@ private:
     std::unique_ptr<TStart> m_start;
     std::unique_ptr<TGlueckszahl> m_glueckszahl;
     std::unique_ptr<TAktualisierung> m_aktualisierung;
+    std::unique_ptr<TSprachen> m_sprachen;
 };
