@@ -39,6 +39,14 @@ const TLink Links[] = {
     {u"Label103", u"Zandvorm Support", u"https://www.zandvorm.example/support.asp"},
 };
 
+// A row of a form: its label, named so a language reaches it, leads to the field by its mnemonic.
+void formZeile(QFormLayout* layout, const QString& name, const QString& text, QWidget* feld)
+{
+    QLabel* label = beschriftung(layout->parentWidget(), name, text);
+    label->setBuddy(feld);
+    layout->addRow(label, feld);
+}
+
 } // namespace
 
 TInternetSeite::TInternetSeite(TKern& kern, QWidget* eltern) : QWidget(eltern), m_kern(kern)
@@ -51,6 +59,13 @@ TInternetSeite::TInternetSeite(TKern& kern, QWidget* eltern) : QWidget(eltern), 
     layout->addWidget(linkGruppe());
     layout->addWidget(verborgene());
     layout->addStretch(1);
+}
+
+void TInternetSeite::platzhalter(QLineEdit* feld, int meldung)
+{
+    auto zeigen = [this, feld, meldung] { feld->setPlaceholderText(m_kern.Meldung(meldung)); };
+    zeigen();
+    connect(&m_kern.meldungen(), &TMeldungen::geaendert, feld, zeigen);
 }
 
 QLineEdit* TInternetSeite::textFeld(QWidget* eltern, const QString& name)
@@ -71,8 +86,9 @@ QLineEdit* TInternetSeite::textFeld(QWidget* eltern, const QString& name)
 QWidget* TInternetSeite::proxyGruppe()
 {
     auto* gruppe = new QGroupBox(u"Proxy-Server"_s, this);
+    gruppe->setObjectName(u"GroupBoxProxy"_s);
     QLineEdit* host = textFeld(gruppe, u"ProxyHostEdit"_s);
-    host->setPlaceholderText(u"kein Proxy"_s);
+    platzhalter(host, 112);
     host->setMaximumWidth(host->fontMetrics().horizontalAdvance(u'x') * 48);
     setzeHinweis(host, u"Name oder Adresse des Proxy-Servers; leer, wenn keiner verwendet wird"_s);
     QLineEdit* port = textFeld(gruppe, u"ProxyPortEdit"_s);
@@ -80,33 +96,35 @@ QWidget* TInternetSeite::proxyGruppe()
     setzeHinweis(port, u"Port des Proxy-Servers"_s);
 
     auto* layout = new QFormLayout(gruppe);
-    layout->addRow(u"&Proxy:"_s, host);
-    layout->addRow(u"P&ort:"_s, port);
+    formZeile(layout, u"LabelProxyHost"_s, u"&Proxy:"_s, host);
+    formZeile(layout, u"LabelProxyPort"_s, u"P&ort:"_s, port);
     return gruppe;
 }
 
 QWidget* TInternetSeite::dienstGruppe()
 {
     auto* gruppe = new QGroupBox(u"Ziehungsdienst"_s, this);
+    gruppe->setObjectName(u"GroupBoxZiehungsdienst"_s);
     const int breite = fontMetrics().horizontalAdvance(u'x') * 48;
     QLineEdit* primaer = textFeld(gruppe, u"HostEdit"_s);
-    primaer->setPlaceholderText(u"nicht eingestellt"_s);
+    platzhalter(primaer, 113);
     primaer->setMaximumWidth(breite);
     setzeHinweis(primaer, u"Server der Ziehungsdaten (https), mit Port z. B. server.example:8443"_s);
     QLineEdit* ersatz = textFeld(gruppe, u"HostEdit2"_s);
-    ersatz->setPlaceholderText(u"nicht eingestellt"_s);
+    platzhalter(ersatz, 113);
     ersatz->setMaximumWidth(breite);
     setzeHinweis(ersatz, u"Ersatzserver der Ziehungsdaten (http), wenn der Server nicht antwortet"_s);
 
     auto* layout = new QFormLayout(gruppe);
-    layout->addRow(u"&Server:"_s, primaer);
-    layout->addRow(u"&Ersatzserver:"_s, ersatz);
+    formZeile(layout, u"LabelHost"_s, u"&Server:"_s, primaer);
+    formZeile(layout, u"LabelHost2"_s, u"&Ersatzserver:"_s, ersatz);
     return gruppe;
 }
 
 QWidget* TInternetSeite::linkGruppe()
 {
     auto* gruppe = new QGroupBox(u"Links"_s, this);
+    gruppe->setObjectName(u"GroupBoxLinks"_s);
     auto* layout = new QGridLayout(gruppe);
     layout->setColumnStretch(1, 1);
     int zeile = 0;
@@ -122,7 +140,8 @@ QWidget* TInternetSeite::linkGruppe()
         farbe.setColor(QPalette::WindowText, label->palette().color(QPalette::Link));
         label->setPalette(farbe);
         setzeHinweis(label, adresse);
-        layout->addWidget(new QLabel(QString::fromUtf16(link.beschreibung), gruppe), zeile, 0);
+        layout->addWidget(beschriftung(gruppe, label->objectName() + u"Text"_s, QString::fromUtf16(link.beschreibung)),
+                          zeile, 0);
         layout->addWidget(label, zeile, 1);
         ++zeile;
     }

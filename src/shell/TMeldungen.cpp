@@ -85,30 +85,56 @@ QStringList TMeldungen::deutsch()
         u"Treffer von Ziehungen in der Datenbank"_s,                                        // 63
         u"Wie oft gab es bei der nächsten Ziehung ähnliche Zahlen"_s,                       // 64
         // Texts of the draw exchange with CSV files.
-        u"Ziehungen importieren…"_s,                                                        // 65
-        u"Ziehungen exportieren…"_s,                                                        // 66
-        u"CSV-Datei|*.csv"_s,                                                               // 67
-        u"%1 Ziehungen hinzugefügt, %2 ersetzt, %3 unverändert, %4 abgelehnt."_s,           // 68
-        u"Zeile %1: %2"_s,                                                                  // 69
-        u"kein Ziehungstag"_s,                                                              // 70
-        u"Zahl außerhalb von 1 bis 50"_s,                                                   // 71
-        u"Stern außerhalb von 1 bis %1"_s,                                                  // 72
-        u"Zahlen nicht verschieden"_s,                                                      // 73
-        u"Sterne nicht verschieden"_s,                                                      // 74
-        u"Datum nicht lesbar"_s,                                                            // 75
-        u"falsche Anzahl von Feldern"_s,                                                    // 76
-        u"Datum in der Datei doppelt"_s,                                                    // 77
-        u"%1 Ziehungen exportiert."_s,                                                      // 78
-        u"Die Kopfzeile nennt nicht alle Spalten date, n1-n5, s1, s2."_s,                    // 79
-        QString(),                                                                          // 80
-        QString(),                                                                          // 81
-        QString(),                                                                          // 82
-        QString(),                                                                          // 83
-        QString(),                                                                          // 84
+        u"Ziehungen importieren…"_s,                                              // 65
+        u"Ziehungen exportieren…"_s,                                              // 66
+        u"CSV-Datei|*.csv"_s,                                                     // 67
+        u"%1 Ziehungen hinzugefügt, %2 ersetzt, %3 unverändert, %4 abgelehnt."_s, // 68
+        u"Zeile %1: %2"_s,                                                        // 69
+        u"kein Ziehungstag"_s,                                                    // 70
+        u"Zahl außerhalb von 1 bis 50"_s,                                         // 71
+        u"Stern außerhalb von 1 bis %1"_s,                                        // 72
+        u"Zahlen nicht verschieden"_s,                                            // 73
+        u"Sterne nicht verschieden"_s,                                            // 74
+        u"Datum nicht lesbar"_s,                                                  // 75
+        u"falsche Anzahl von Feldern"_s,                                          // 76
+        u"Datum in der Datei doppelt"_s,                                          // 77
+        u"%1 Ziehungen exportiert."_s,                                            // 78
+        u"Die Kopfzeile nennt nicht alle Spalten date, n1-n5, s1, s2."_s,         // 79
+        QString(),                                                                // 80
+        QString(),                                                                // 81
+        QString(),                                                                // 82
+        QString(),                                                                // 83
+        QString(),                                                                // 84
         // Texts of the internet update.
-        u"Kein Server für die Ziehungsdaten eingestellt (Internet-Optionen)"_s,             // 85
-        u"Die Ziehungsdaten werden gerade aktualisiert, bitte warten."_s,                   // 86
-        u"Der Proxy-Port „%1“ ist keine ganze Zahl von 0 bis 65535."_s,                     // 87
-        u"Antwort des Ziehungsdienstes nicht lesbar, nichts davon gespeichert"_s,           // 88
+        u"Kein Server für die Ziehungsdaten eingestellt (Internet-Optionen)"_s,   // 85
+        u"Die Ziehungsdaten werden gerade aktualisiert, bitte warten."_s,         // 86
+        u"Der Proxy-Port „%1“ ist keine ganze Zahl von 0 bis 65535."_s,           // 87
+        u"Antwort des Ziehungsdienstes nicht lesbar, nichts davon gespeichert"_s, // 88
+        QString(),                                                                // 89
+        QString(),                                                                // 90
+        QString(),                                                                // 91
+        QString(),                                                                // 92
+        QString(),                                                                // 93
+        QString(),                                                                // 94
+        QString(),                                                                // 95
+        QString(),                                                                // 96
+        QString(),                                                                // 97
+        QString(),                                                                // 98
+        QString(),                                                                // 99
+        QString(),                                                                // 100
+        QString(),                                                                // 101
+        QString(),                                                                // 102
+        QString(),                                                                // 103
+        QString(),                                                                // 104
+        QString(),                                                                // 105
+        QString(),                                                                // 106
+        QString(),                                                                // 107
+        QString(),                                                                // 108
+        QString(),                                                                // 109
+        // Texts of the windows that are no captions of controls.
+        u"Diagramm als Bild speichern"_s, // 110
+        u"PNG-Bild|*.png"_s,              // 111
+        u"kein Proxy"_s,                  // 112
+        u"nicht eingestellt"_s,           // 113
     };
 }
