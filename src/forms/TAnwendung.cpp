@@ -2,11 +2,13 @@
 
 #include "forms/TAbgabeForm.h"
 #include "forms/TAktionen.h"
+#include "forms/TErzeugungsFolge.h"
 #include "forms/TForm1.h"
 #include "forms/TForm3.h"
 #include "forms/TForm5.h"
 #include "forms/TForm6.h"
 #include "forms/TForm8.h"
+#include "forms/TQtKomponenten.h"
 #include "forms/TQtPorts.h"
 #include "forms/TZKSForm.h"
 #include "platform/TQtHttp.h"
@@ -19,8 +21,11 @@
 
 struct TAnwendung::TQtPortSatz
 {
-    explicit TQtPortSatz(QWidget* form1) : dialoge(form1) {}
+    TQtPortSatz(QWidget* form1, std::function<QList<QWidget*>()> fenster)
+        : dialoge(form1), komponenten(std::move(fenster))
+    {}
     TQtDialoge dialoge;
+    TQtKomponenten komponenten;
     TQtShell shell;
     TQtKlang klang;
     TQtEreignisse ereignisse;
@@ -28,11 +33,12 @@ struct TAnwendung::TQtPortSatz
     TQtHttp http;
 };
 
-TAnwendung::TAnwendung(TKern& kern, IEinstellungsSpeicher& speicher, const TPorts& vorgaben) : m_kern(kern)
+TAnwendung::TAnwendung(TKern& kern, IEinstellungsSpeicher& speicher, const TPorts& vorgaben)
+    : m_kern(kern), m_folge(std::make_unique<TErzeugungsFolge>())
 {
     m_kern.setSpeicher(&speicher);
     m_form1 = std::make_unique<TForm1>(kern);
-    m_ports = std::make_unique<TQtPortSatz>(m_form1.get());
+    m_ports = std::make_unique<TQtPortSatz>(m_form1.get(), [this] { return fenster(); });
     TPorts ports;
     ports.dialoge = &m_ports->dialoge;
     ports.shell = &m_ports->shell;
@@ -41,6 +47,7 @@ TAnwendung::TAnwendung(TKern& kern, IEinstellungsSpeicher& speicher, const TPort
     ports.uhr = &m_ports->uhr;
     ports.http = &m_ports->http;
     ports.hauptfenster = m_form1.get();
+    ports.komponenten = &m_ports->komponenten;
     auto vorgabe = [](auto* ersatz, auto* eigen) { return ersatz ? ersatz : eigen; };
     ports.dialoge = vorgabe(vorgaben.dialoge, ports.dialoge);
     ports.shell = vorgabe(vorgaben.shell, ports.shell);
@@ -48,6 +55,7 @@ TAnwendung::TAnwendung(TKern& kern, IEinstellungsSpeicher& speicher, const TPort
     ports.ereignisse = vorgabe(vorgaben.ereignisse, ports.ereignisse);
     ports.uhr = vorgabe(vorgaben.uhr, ports.uhr);
     ports.http = vorgabe(vorgaben.http, ports.http);
+    ports.komponenten = vorgabe(vorgaben.komponenten, ports.komponenten);
     m_kern.setPorts(ports);
 
     // The main window's creation restores the settings before the dialogs exist.
