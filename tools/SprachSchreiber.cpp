@@ -16,6 +16,7 @@
 #include "platform/IShell.h"
 #include "shell/TDateiSchreiber.h"
 #include "shell/TKern.h"
+#include "shell/TMeldungen.h"
 #include "shell/TSpeicherImSpeicher.h"
 
 #include <QApplication>
@@ -136,8 +137,8 @@ int main(int argc, char* argv[])
         orte.Home = orte.programmOrdner;
         orte.datenOrdner = {orte.programmOrdner};
         TKern kern(orte);
-        // Before any window exists: the built-in German texts.
-        const QStringList meldungen = kern.meldungen().zeilen();
+        // The built-in German texts, taken before any window or language could change them.
+        const QStringList meldungen = TMeldungen::deutsch();
         const QStringList radioItems = kern.optionen().radioItems();
 
         TSpeicherImSpeicher speicher;

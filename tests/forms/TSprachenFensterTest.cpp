@@ -155,6 +155,57 @@ TEST_F(SprachFenster, EnglishGivesEveryListedControlTheTextsOfItsBlock)
     EXPECT_EQ(QApplication::layoutDirection(), Qt::LeftToRight);
 }
 
+namespace {
+
+// The caption and hint lines of every block of the base file, as a language file has them.
+QStringList basisTexte()
+{
+    const QStringList basis = zeilenVon(landPfad(TSprachen::Basisdatei));
+    QStringList texte;
+    for (qsizetype i = 0; i + 4 < basis.size(); i += 5)
+        texte << basis.at(i + 2) << basis.at(i + 3);
+    return texte;
+}
+
+} // namespace
+
+// Every language of the menu on all windows, whether its files are shipped yet or not.
+class JedeSprache : public SprachFenster, public testing::WithParamInterface<TSprachen::TSprache>
+{};
+
+TEST_P(JedeSprache, GivesEveryListedControlItsBlockWithoutAMissingBlockMessage)
+{
+    const TSprachen::TSprache& s = GetParam();
+
+    (t.kern().sprachen().*(s.handler))();
+
+    EXPECT_EQ(t.fakes().dialoge.meldungen.join(u" | "_s).toStdString(), "") << "no control without its block";
+    const QString sprachdatei = landPfad(TSprachen::Basisdatei + u'.' + s.code);
+    // Without a language file the base file's German texts are applied.
+    bloeckePruefen(QFile::exists(sprachdatei) ? zeilenVon(sprachdatei) : basisTexte());
+
+    const QString meldungen = landPfad(u"meldungen.txt."_s + s.code);
+    EXPECT_EQ(t.kern().meldungen().zeilen(), QFile::exists(meldungen) ? zeilenVon(meldungen) : TMeldungen::deutsch());
+    const QString radio = landPfad(u"Radio.txt."_s + s.code);
+    if (QFile::exists(radio)) {
+        EXPECT_EQ(t.kern().optionen().radioItems(), zeilenVon(radio));
+    }
+
+    QStringList markiert;
+    for (QAction* a : anwendung->form1().sprachEintraege())
+        if (a->isChecked())
+            markiert.append(a->objectName());
+    EXPECT_EQ(markiert, QStringList{s.menuePunkt});
+    EXPECT_EQ(t.kern().felder().sprache, s.nummer);
+    EXPECT_EQ(anwendung->form1().layoutDirection(),
+              s.nummer == TSprachen::Arabisch ? Qt::RightToLeft : Qt::LeftToRight);
+}
+
+INSTANTIATE_TEST_SUITE_P(Menue, JedeSprache, testing::ValuesIn(TSprachen::tabelle()),
+                         [](const testing::TestParamInfo<TSprachen::TSprache>& info) {
+                             return info.param.handlerName.toStdString();
+                         });
+
 TEST_F(SprachFenster, GermanWithOnlyTheBaseFileBringsBackTheBuiltInTexts)
 {
     ASSERT_FALSE(QFile::exists(landPfad(u"EuroVek.txt.de"_s)));
