@@ -9,6 +9,8 @@ pakete=(
   qt6-base-dev libqt6opengl6-dev qt6-charts-dev qt6-multimedia-dev
   qtkeychain-qt6-dev
   xvfb xauth imagemagick xdotool openssl
+  # Glyphs for the languages: Latin, Greek, Cyrillic and Arabic; Chinese.
+  fonts-dejavu-core fonts-wqy-microhei
 )
 
 fehlend=()

@@ -18,6 +18,7 @@
 #include "sheet/TReihenEdit.h"
 #include "sheet/TTippDateien.h"
 #include "shell/TKern.h"
+#include "shell/TSprachen.h"
 #include "stats/TStatistiken.h"
 
 #include <QLabel>
@@ -104,6 +105,10 @@ QStringList TAktionen::verbinden(QWidget* form1, TKern& kern)
     an(u"SpeedButton18"_s, [](TKern& k) { k.statistik().SuperseltenClick(); });
     an(u"SuperAus"_s, [](TKern& k) { k.statistik().SuperAusClick(); });
     an(u"SpeedButton17"_s, [](TKern& k) { k.statistik().SuperAusClick(); });
+
+    // The language menu: each item runs its language's handler.
+    for (const TSprachen::TSprache& s : TSprachen::tabelle())
+        an(s.menuePunkt, [handler = s.handler](TKern& k) { (k.sprachen().*handler)(); });
 
     // Leaving a cell checks the sheet; a new run budget takes effect at once.
     if (auto* seite = form1->findChild<TTippSeite*>())

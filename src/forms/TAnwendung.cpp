@@ -2,11 +2,13 @@
 
 #include "forms/TAbgabeForm.h"
 #include "forms/TAktionen.h"
+#include "forms/TErzeugungsFolge.h"
 #include "forms/TForm1.h"
 #include "forms/TForm3.h"
 #include "forms/TForm5.h"
 #include "forms/TForm6.h"
 #include "forms/TForm8.h"
+#include "forms/TQtKomponenten.h"
 #include "forms/TQtPorts.h"
 #include "forms/TZKSForm.h"
 #include "output/TAutomat.h"
@@ -21,8 +23,11 @@
 
 struct TAnwendung::TQtPortSatz
 {
-    explicit TQtPortSatz(QWidget* form1) : dialoge(form1) {}
+    TQtPortSatz(QWidget* form1, std::function<QList<QWidget*>()> fenster)
+        : dialoge(form1), komponenten(std::move(fenster))
+    {}
     TQtDialoge dialoge;
+    TQtKomponenten komponenten;
     TQtShell shell;
     TQtKlang klang;
     TQtEreignisse ereignisse;
@@ -31,11 +36,12 @@ struct TAnwendung::TQtPortSatz
     TKeychainGeheimnisse geheimnisse{QStringLiteral("EuroVek")};
 };
 
-TAnwendung::TAnwendung(TKern& kern, IEinstellungsSpeicher& speicher, const TPorts& vorgaben) : m_kern(kern)
+TAnwendung::TAnwendung(TKern& kern, IEinstellungsSpeicher& speicher, const TPorts& vorgaben)
+    : m_kern(kern), m_folge(std::make_unique<TErzeugungsFolge>())
 {
     m_kern.setSpeicher(&speicher);
     m_form1 = std::make_unique<TForm1>(kern);
-    m_ports = std::make_unique<TQtPortSatz>(m_form1.get());
+    m_ports = std::make_unique<TQtPortSatz>(m_form1.get(), [this] { return fenster(); });
     TPorts ports;
     ports.dialoge = &m_ports->dialoge;
     ports.shell = &m_ports->shell;
@@ -44,6 +50,7 @@ TAnwendung::TAnwendung(TKern& kern, IEinstellungsSpeicher& speicher, const TPort
     ports.uhr = &m_ports->uhr;
     ports.http = &m_ports->http;
     ports.hauptfenster = m_form1.get();
+    ports.komponenten = &m_ports->komponenten;
     auto vorgabe = [](auto* ersatz, auto* eigen) { return ersatz ? ersatz : eigen; };
     ports.dialoge = vorgabe(vorgaben.dialoge, ports.dialoge);
     ports.shell = vorgabe(vorgaben.shell, ports.shell);
@@ -52,6 +59,7 @@ TAnwendung::TAnwendung(TKern& kern, IEinstellungsSpeicher& speicher, const TPort
     ports.uhr = vorgabe(vorgaben.uhr, ports.uhr);
     ports.http = vorgabe(vorgaben.http, ports.http);
     ports.geheimnisse = vorgabe(vorgaben.geheimnisse, static_cast<IGeheimnisse*>(&m_ports->geheimnisse));
+    ports.komponenten = vorgabe(vorgaben.komponenten, ports.komponenten);
     m_kern.setPorts(ports);
 
     // The main window's creation restores the settings before the dialogs exist.

@@ -14,6 +14,7 @@ class TForm6;
 class TForm8;
 class TAbgabeForm;
 class TZKSForm;
+class TErzeugungsFolge;
 class IEinstellungsSpeicher;
 class QWidget;
 
@@ -41,6 +42,8 @@ private:
     struct TQtPortSatz;
 
     TKern& m_kern;
+    // First of all: it numbers the controls while the windows are created.
+    std::unique_ptr<TErzeugungsFolge> m_folge;
     std::unique_ptr<TQtPortSatz> m_ports;
     std::unique_ptr<TForm1> m_form1;
     std::unique_ptr<TForm3> m_form3;

@@ -11,6 +11,11 @@
 
 using namespace Qt::StringLiterals;
 
+void laufzeitText(QWidget* control)
+{
+    control->setProperty("tag", LaufzeitTag);
+}
+
 void setzeHinweis(QWidget* control, const QString& hinweis)
 {
     control->setStatusTip(hinweis);

@@ -12,6 +12,11 @@ class TOptionen;
 // Small builders for the named controls of the windows, so every page names, labels and
 // hints its controls the same way.
 
+// Labels whose text the program writes at run time carry this tag, so that a language
+// leaves their caption alone.
+constexpr int LaufzeitTag = 1;
+void laufzeitText(QWidget* control);
+
 // The hint of a control: its tooltip, and through the main window the text of status panel 1.
 void setzeHinweis(QWidget* control, const QString& hinweis);
 

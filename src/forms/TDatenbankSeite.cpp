@@ -34,6 +34,7 @@ TDatenbankSeite::TDatenbankSeite(TKern& kern, QWidget* eltern) : QWidget(eltern)
 QWidget* TDatenbankSeite::ziehungsGruppe()
 {
     auto* gruppe = new QGroupBox(u"Ziehungen"_s, this);
+    gruppe->setObjectName(u"GroupBoxZiehungen"_s);
 
     m_DateTimePicker1 = new QDateEdit(gruppe);
     m_DateTimePicker1->setObjectName(u"DateTimePicker1"_s);
@@ -60,11 +61,12 @@ QWidget* TDatenbankSeite::ziehungsGruppe()
     auswerten->setAutoRaise(false);
 
     QLabel* ziehung = beschriftung(gruppe, u"Label29"_s, {});
+    laufzeitText(ziehung);
     QFont fett;
     fett.setBold(true);
     ziehung->setFont(fett);
 
-    auto* datumText = new QLabel(u"&Datum der Ziehung:"_s, gruppe);
+    QLabel* datumText = beschriftung(gruppe, u"LabelDatum"_s, u"&Datum der Ziehung:"_s);
     datumText->setBuddy(m_DateTimePicker1);
 
     QPushButton* aktualisieren = knopf(gruppe, u"BitBtn1"_s, u"&Datenbank aktualisieren"_s);
@@ -102,6 +104,7 @@ QWidget* TDatenbankSeite::ziehungsGruppe()
 QWidget* TDatenbankSeite::statistikGruppe()
 {
     auto* gruppe = new QGroupBox(u"Statistik"_s, this);
+    gruppe->setObjectName(u"GroupBoxStatistik"_s);
     auto* layout = new QVBoxLayout(gruppe);
     layout->addWidget(knopf(gruppe, u"Button2"_s, u"Paare suchen"_s));
     layout->addWidget(knopf(gruppe, u"Button3"_s, u"Dreier suchen"_s));
@@ -115,6 +118,7 @@ QWidget* TDatenbankSeite::statistikGruppe()
 QWidget* TDatenbankSeite::analyseGruppe()
 {
     auto* gruppe = new QGroupBox(u"Analyse"_s, this);
+    gruppe->setObjectName(u"GroupBoxAnalyse"_s);
     auto* layout = new QGridLayout(gruppe);
     layout->setColumnStretch(0, 1);
 
@@ -122,7 +126,7 @@ QWidget* TDatenbankSeite::analyseGruppe()
                               u"War eine Ziehung schonmal ein 4er oder 5er?"_s};
     const QString knoepfe[] = {u"BitBtn9"_s, u"BitBtn19"_s};
     for (int i = 0; i < 2; ++i) {
-        auto* text = new QLabel(zeilen[i], gruppe);
+        QLabel* text = beschriftung(gruppe, u"LabelAnalyse"_s + QString::number(i + 1), zeilen[i]);
         text->setWordWrap(true);
         QPushButton* start = knopf(gruppe, knoepfe[i], u"Analyse starten"_s);
         start->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));

@@ -111,10 +111,10 @@ void TDiagrammSeite::bildSpeichern()
     if (m_bildOrdner.isEmpty())
         m_bildOrdner = m_kern.felder().Home;
     TDateiDialog dialog;
-    dialog.titel = u"Diagramm als Bild speichern"_s;
+    dialog.titel = m_kern.Meldung(110);
     dialog.ordner = m_bildOrdner;
     dialog.name = u"Diagramm.png"_s;
-    dialog.filter = u"PNG-Bild|*.png"_s;
+    dialog.filter = m_kern.Meldung(111);
     dialog.endung = u"png"_s;
     const std::optional<QString> pfad = m_kern.dialoge().dateiSpeichern(dialog);
     if (!pfad || pfad->isEmpty())

@@ -9,6 +9,7 @@
 #include "forms/TOberflaechenBinder.h"
 #include "forms/TTippSeite.h"
 #include "shell/TKern.h"
+#include "shell/TSprachen.h"
 #include "shell/TStart.h"
 
 #include <QActionGroup>
@@ -28,29 +29,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-struct TSprachEintrag
-{
-    const char16_t* name;
-    const char16_t* text;
-    int sprache;
-};
-
-// The language menu in its order; the numbers are those the settings store keeps.
-const TSprachEintrag SprachMenue[] = {
-    {u"Deutsch1", u"Deutsch", 1},        {u"Englich1", u"Englisch", 2},
-    {u"Franz1", u"Französisch", 3},      {u"Spanisch1", u"Spanisch", 4},
-    {u"Italenisch1", u"Italienisch", 5}, {u"Russisch1", u"Russisch", 6},
-    {u"rkisch1", u"Türkisch", 7},        {u"Niederlndisch1", u"Niederländisch", 8},
-    {u"Polnisch1", u"Polnisch", 9},      {u"schechisch1", u"Tschechisch", 10},
-    {u"Slowakisch1", u"Slowakisch", 16}, {u"Ungarisch1", u"Ungarisch", 11},
-    {u"Grischisch1", u"Griechisch", 12}, {u"Schwedisch1", u"Schwedisch", 13},
-    {u"Norwegisch1", u"Norwegisch", 14}, {u"Finnisch1", u"Finnisch", 17},
-    {u"Dnisch1", u"Dänisch", 15},        {u"Portugisisch1", u"Portugiesisch", 18},
-    {u"Euskal", u"Euskal", 20},          {u"Catalan", u"Catalan", 21},
-    {u"Chinese1", u"Chinese", 19},       {u"Arabic", u"Arabic / العربية", 22},
-};
-constexpr int Arabisch = 22;
 
 // Fonts never shrink or grow beyond what stays readable and fits a screen.
 constexpr double SkalaMin = 0.5;
@@ -92,13 +70,14 @@ void TForm1::menueBauen()
     sprache->setObjectName(u"SpracheLanguage1"_s);
     m_sprachen = new QActionGroup(sprache);
     m_sprachen->setExclusive(true);
-    for (const TSprachEintrag& s : SprachMenue) {
-        QAction* a = sprache->addAction(QString::fromUtf16(s.text));
-        a->setObjectName(QString::fromUtf16(s.name));
+    for (int nummer : TSprachen::menueFolge()) {
+        const TSprachen::TSprache s = *TSprachen::sprache(nummer);
+        QAction* a = sprache->addAction(s.caption);
+        a->setObjectName(s.menuePunkt);
         a->setCheckable(true);
-        a->setData(s.sprache);
+        a->setData(s.nummer);
         // Reached only through a stored language number.
-        a->setVisible(s.sprache != Arabisch);
+        a->setVisible(s.nummer != TSprachen::Arabisch);
         m_sprachen->addAction(a);
     }
 }
@@ -166,9 +145,11 @@ void TForm1::statusBauen()
     leiste->setObjectName(u"StatusBar1"_s);
     m_panel0 = new QLabel(leiste);
     m_panel0->setObjectName(u"Panel0"_s);
+    laufzeitText(m_panel0);
     m_panel0->setFixedWidth(150);
     m_panel1 = new QLabel(leiste);
     m_panel1->setObjectName(u"Panel1"_s);
+    laufzeitText(m_panel1);
     leiste->addWidget(m_panel0);
     leiste->addWidget(m_panel1, 1);
     // In the status bar, not on a page: both analyses bring the tip page to the front.

@@ -19,12 +19,16 @@ TForm5::TForm5(QWidget* eltern) : QDialog(eltern)
     m_muster->setMinimumSize(260, 60);
 
     auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    knoepfe->button(QDialogButtonBox::Ok)->setObjectName(u"BitBtn1"_s);
+    knoepfe->button(QDialogButtonBox::Cancel)->setObjectName(u"BitBtn2"_s);
     knoepfe->button(QDialogButtonBox::Cancel)->setText(u"Abbrechen"_s);
     connect(knoepfe, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(knoepfe, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(u"Schrift der Tippliste:"_s, this));
+    auto* ueberschrift = new QLabel(u"Schrift der Tippliste:"_s, this);
+    ueberschrift->setObjectName(u"Label2"_s);
+    layout->addWidget(ueberschrift);
     layout->addWidget(m_muster);
     layout->addWidget(knoepfe);
 }

@@ -4,6 +4,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -44,7 +45,9 @@ TForm8::TForm8(QWidget* eltern) : QDialog(eltern)
         auto* feld = new QLineEdit(QString::fromUtf16(p.wert), this);
         const QString name = u"Edit"_s + QString::number(p.edit);
         feld->setObjectName(name);
-        spalte->addRow(name + u':', feld);
+        auto* text = new QLabel(name + u':', this);
+        text->setObjectName(u"Label"_s + QString::number(p.edit));
+        spalte->addRow(text, feld);
     }
 
     auto* gruppe = new QGroupBox(u"Vorlage"_s, this);
@@ -55,6 +58,8 @@ TForm8::TForm8(QWidget* eltern) : QDialog(eltern)
     gruppe->findChild<QRadioButton*>()->setChecked(true);
 
     auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    knoepfe->button(QDialogButtonBox::Ok)->setObjectName(u"BitBtn1"_s);
+    knoepfe->button(QDialogButtonBox::Cancel)->setObjectName(u"BitBtn2"_s);
     knoepfe->button(QDialogButtonBox::Cancel)->setText(u"Abbrechen"_s);
     connect(knoepfe, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(knoepfe, &QDialogButtonBox::rejected, this, &QDialog::reject);

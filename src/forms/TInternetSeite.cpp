@@ -18,6 +18,18 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// A row of a form: its label, named so a language reaches it, leads to the field by its mnemonic.
+void formZeile(QFormLayout* layout, const QString& name, const QString& text, QWidget* feld)
+{
+    QLabel* label = beschriftung(layout->parentWidget(), name, text);
+    label->setBuddy(feld);
+    layout->addRow(label, feld);
+}
+
+} // namespace
+
 TInternetSeite::TInternetSeite(TKern& kern, QWidget* eltern) : QWidget(eltern), m_kern(kern)
 {
     setObjectName(u"TabSheet4"_s);
@@ -28,6 +40,13 @@ TInternetSeite::TInternetSeite(TKern& kern, QWidget* eltern) : QWidget(eltern), 
     layout->addWidget(linkGruppe());
     layout->addWidget(verborgene());
     layout->addStretch(1);
+}
+
+void TInternetSeite::platzhalter(QLineEdit* feld, int meldung)
+{
+    auto zeigen = [this, feld, meldung] { feld->setPlaceholderText(m_kern.Meldung(meldung)); };
+    zeigen();
+    connect(&m_kern.meldungen(), &TMeldungen::geaendert, feld, zeigen);
 }
 
 QLineEdit* TInternetSeite::textFeld(QWidget* eltern, const QString& name)
@@ -48,8 +67,9 @@ QLineEdit* TInternetSeite::textFeld(QWidget* eltern, const QString& name)
 QWidget* TInternetSeite::proxyGruppe()
 {
     auto* gruppe = new QGroupBox(u"Proxy-Server"_s, this);
+    gruppe->setObjectName(u"GroupBoxProxy"_s);
     QLineEdit* host = textFeld(gruppe, u"ProxyHostEdit"_s);
-    host->setPlaceholderText(u"kein Proxy"_s);
+    platzhalter(host, 112);
     host->setMaximumWidth(host->fontMetrics().horizontalAdvance(u'x') * 48);
     setzeHinweis(host, u"Name oder Adresse des Proxy-Servers; leer, wenn keiner verwendet wird"_s);
     QLineEdit* port = textFeld(gruppe, u"ProxyPortEdit"_s);
@@ -57,35 +77,38 @@ QWidget* TInternetSeite::proxyGruppe()
     setzeHinweis(port, u"Port des Proxy-Servers"_s);
 
     auto* layout = new QFormLayout(gruppe);
-    layout->addRow(u"&Proxy:"_s, host);
-    layout->addRow(u"P&ort:"_s, port);
+    formZeile(layout, u"LabelProxyHost"_s, u"&Proxy:"_s, host);
+    formZeile(layout, u"LabelProxyPort"_s, u"P&ort:"_s, port);
     return gruppe;
 }
 
 QWidget* TInternetSeite::dienstGruppe()
 {
     auto* gruppe = new QGroupBox(u"Dienste"_s, this);
+    gruppe->setObjectName(u"GroupBoxDienste"_s);
     auto* layout = new QFormLayout(gruppe);
     const struct
     {
         QString name;
+        QString label;
         QString text;
         QString hinweis;
     } felder[] = {
-        {u"HostEdit"_s, u"&Server:"_s, u"Server der Ziehungsdaten (https), mit Port z. B. server.example:8443"_s},
-        {u"HostEdit2"_s, u"&Ersatzserver:"_s,
+        {u"HostEdit"_s, u"LabelHost"_s, u"&Server:"_s,
+         u"Server der Ziehungsdaten (https), mit Port z. B. server.example:8443"_s},
+        {u"HostEdit2"_s, u"LabelHost2"_s, u"&Ersatzserver:"_s,
          u"Ersatzserver der Ziehungsdaten (http), wenn der Server nicht antwortet"_s},
-        {u"WarenkorbHostEdit"_s, u"&Warenkorb-Server:"_s,
+        {u"WarenkorbHostEdit"_s, u"LabelWarenkorbHost"_s, u"&Warenkorb-Server:"_s,
          u"Server, der die Adresse des Warenkorbs liefert (Name oder Name:Port); leer: es wird nichts gesendet"_s},
-        {u"ScriptHostEdit"_s, u"S&cript-Server:"_s,
+        {u"ScriptHostEdit"_s, u"LabelScriptHost"_s, u"S&cript-Server:"_s,
          u"Server, der neuere Click-Scripts liefert (Name oder Name:Port); leer: es wird nichts gesendet"_s},
     };
     for (const auto& f : felder) {
         QLineEdit* host = textFeld(gruppe, f.name);
-        host->setPlaceholderText(u"nicht eingestellt"_s);
+        platzhalter(host, 113);
         host->setMaximumWidth(host->fontMetrics().horizontalAdvance(u'x') * 48);
         setzeHinweis(host, f.hinweis);
-        layout->addRow(f.text, host);
+        formZeile(layout, f.label, f.text, host);
     }
     return gruppe;
 }
@@ -93,6 +116,7 @@ QWidget* TInternetSeite::dienstGruppe()
 QWidget* TInternetSeite::linkGruppe()
 {
     auto* gruppe = new QGroupBox(u"Links"_s, this);
+    gruppe->setObjectName(u"GroupBoxLinks"_s);
     auto* layout = new QGridLayout(gruppe);
     layout->setColumnStretch(1, 1);
     int zeile = 0;
@@ -108,7 +132,7 @@ QWidget* TInternetSeite::linkGruppe()
         farbe.setColor(QPalette::WindowText, label->palette().color(QPalette::Link));
         label->setPalette(farbe);
         setzeHinweis(label, adresse);
-        layout->addWidget(new QLabel(link.beschreibung, gruppe), zeile, 0);
+        layout->addWidget(beschriftung(gruppe, label->objectName() + u"Text"_s, link.beschreibung), zeile, 0);
         layout->addWidget(label, zeile, 1);
         ++zeile;
     }

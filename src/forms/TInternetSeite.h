@@ -20,6 +20,8 @@ private:
     QWidget* dienstGruppe();
     QWidget* linkGruppe();
     QWidget* verborgene();
+    // The grey text of an empty edit: a message of the catalogue, following the language.
+    void platzhalter(QLineEdit* feld, int meldung);
     // An edit that shows and changes one of the option texts.
     QLineEdit* textFeld(QWidget* eltern, const QString& name);
 

@@ -76,6 +76,7 @@ TTippRaster::TTippRaster(TKern& kern, QWidget* eltern) : QWidget(eltern), m_sche
 
         auto* treffer = new QLabel(this);
         treffer->setObjectName(TTippSchein::trefferName(r));
+        laufzeitText(treffer);
         treffer->setIndent(6);
         treffer->setMinimumWidth(treffer->fontMetrics().horizontalAdvance(u"5 + S1 + S2"_s) + 12);
         m_treffer.at(i) = treffer;
@@ -83,6 +84,7 @@ TTippRaster::TTippRaster(TKern& kern, QWidget* eltern) : QWidget(eltern), m_sche
 
         auto* quersumme = new QLabel(this);
         quersumme->setObjectName(TTippSchein::quersummeName(r));
+        laufzeitText(quersumme);
         quersumme->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         quersumme->setMinimumWidth(quersumme->fontMetrics().horizontalAdvance(u"250"_s) + 4);
         m_quersummen.at(i) = quersumme;

@@ -68,6 +68,7 @@ QWidget* TTippSeite::kopfzeile()
     vor->setIcon(style()->standardIcon(QStyle::SP_ArrowRight));
 
     QLabel* ziehung = beschriftung(zeile, u"Label35"_s, {});
+    laufzeitText(ziehung);
     QFont fett;
     fett.setBold(true);
     ziehung->setFont(fett);
@@ -83,11 +84,15 @@ QWidget* TTippSeite::kopfzeile()
     layout->addWidget(ziehung);
     layout->addWidget(vor);
     layout->addSpacing(12);
-    layout->addWidget(beschriftung(zeile, u"Label13"_s, {}));
+    QLabel* quersumme = beschriftung(zeile, u"Label13"_s, {});
+    laufzeitText(quersumme);
+    layout->addWidget(quersumme);
     layout->addSpacing(12);
     layout->addWidget(laden);
     layout->addStretch(1);
-    layout->addWidget(beschriftung(zeile, u"Losnummer"_s, {}));
+    QLabel* losnummer = beschriftung(zeile, u"Losnummer"_s, {});
+    laufzeitText(losnummer);
+    layout->addWidget(losnummer);
     return zeile;
 }
 
@@ -128,7 +133,7 @@ QWidget* TTippSeite::fusszeile()
     auto* layout = new QHBoxLayout(panel);
 
     QSpinBox* anzahl = aufAb(panel, m_kern.optionen(), 8);
-    auto* anzahlText = new QLabel(u"&Anzahl Tipps:"_s, panel);
+    QLabel* anzahlText = beschriftung(panel, u"LabelAnzahlTipps"_s, u"&Anzahl Tipps:"_s);
     anzahlText->setBuddy(anzahl);
 
     QPushButton* berechnen =

@@ -51,6 +51,7 @@ TZKSForm::TZKSForm(QWidget* eltern) : QDialog(eltern)
         auto* feld = new QLineEdit(f.wert, this);
         feld->setObjectName(f.name);
         auto* text = new QLabel(f.label, this);
+        text->setObjectName(u"Label"_s + QString::number(3 + i));
         text->setBuddy(feld);
         parameter->addWidget(text, 1 + i / 2, (i % 2) * 2);
         parameter->addWidget(feld, 1 + i / 2, (i % 2) * 2 + 1);

@@ -11,6 +11,7 @@ class IZiehungsEingabe;
 class IHauptfenster;
 class IGeheimnisse;
 class IScriptDialog;
+class IKomponenten;
 
 // Everything outside the core, as one set: the windows fill it with Qt implementations,
 // tests with scripted fakes. Every port must be set before an operation runs.
@@ -27,4 +28,5 @@ struct TPorts
     IHauptfenster* hauptfenster = nullptr;
     IGeheimnisse* geheimnisse = nullptr;
     IScriptDialog* scriptDialog = nullptr;
+    IKomponenten* komponenten = nullptr;
 };

@@ -16,6 +16,7 @@
 #include "platform/IUhr.h"
 #include "sheet/TReihenEdit.h"
 #include "sheet/TTippDateien.h"
+#include "shell/TSprachen.h"
 #include "shell/TStart.h"
 #include "stats/TStatistiken.h"
 
@@ -41,6 +42,7 @@ TKern::TKern(const TOrte& orte, const TSpielregeln& regeln)
     m_suche = std::make_unique<TSuche>(*this);
     m_analyse = std::make_unique<TAnalyse>(*this);
     m_tippListe = std::make_unique<TTippListe>(*this);
+    m_sprachen = std::make_unique<TSprachen>(*this);
 }
 
 TKern::~TKern() = default;

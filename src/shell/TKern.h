@@ -38,6 +38,7 @@ class TAutomat;
 class TSuche;
 class TAnalyse;
 class TTippListe;
+class TSprachen;
 
 // The program's core: the shared state of the main window as small models, the ports
 // to everything outside, and the operations of each subsystem. The windows bind to it
@@ -81,6 +82,7 @@ public:
     IHauptfenster& hauptfenster() const { return *pruefe(m_ports.hauptfenster); }
     IGeheimnisse& geheimnisse() const { return *pruefe(m_ports.geheimnisse); }
     IScriptDialog& scriptDialog() const { return *pruefe(m_ports.scriptDialog); }
+    IKomponenten& komponenten() const { return *pruefe(m_ports.komponenten); }
 
     // The settings store; set before start-up, not owned.
     void setSpeicher(IEinstellungsSpeicher* speicher) { m_speicher = speicher; }
@@ -109,6 +111,8 @@ public:
     TSuche& suche() { return *m_suche; }
     TAnalyse& analyse() { return *m_analyse; }
     TTippListe& tippListe() { return *m_tippListe; }
+    // The languages and their files.
+    TSprachen& sprachen() { return *m_sprachen; }
 
     // The run budget follows UpDown7: LaufMax = position x 1000.
     void UpDown7Changing();
@@ -170,4 +174,5 @@ private:
     std::unique_ptr<TSuche> m_suche;
     std::unique_ptr<TAnalyse> m_analyse;
     std::unique_ptr<TTippListe> m_tippListe;
+    std::unique_ptr<TSprachen> m_sprachen;
 };

@@ -129,5 +129,15 @@ QStringList TMeldungen::deutsch()
         u"Keine gültige http- oder https-Adresse, sie wird nicht geöffnet: "_s,                        // 102
         u"Die Adresse des Warenkorbs ist länger als 2048 Zeichen und wird nicht geöffnet."_s,          // 103
         u"TEXT1/TEXT2 nicht gespeichert: kein Schlüsselbund erreichbar. Bitte erneut eingeben."_s,     // 104
+        QString(), // 105
+        QString(), // 106
+        QString(), // 107
+        QString(), // 108
+        QString(), // 109
+        // Texts of the windows that are no captions of controls.
+        u"Diagramm als Bild speichern"_s, // 110
+        u"PNG-Bild|*.png"_s,              // 111
+        u"kein Proxy"_s,                  // 112
+        u"nicht eingestellt"_s,           // 113
     };
 }

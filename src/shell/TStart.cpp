@@ -7,6 +7,7 @@
 #include "shell/TDatum.h"
 #include "shell/TKern.h"
 #include "shell/TSchluessel.h"
+#include "shell/TSprachen.h"
 #include "stats/TStatistiken.h"
 
 using namespace Qt::StringLiterals;
@@ -277,6 +278,7 @@ std::optional<QString> TStart::FormClose()
 
 void TStart::SpracheSetzen()
 {
+    m_kern.ausfuehren([this] { m_kern.sprachen().spracheAnwenden(m_kern.felder().sprache); });
     m_kern.ausfuehren([this] { m_kern.pruefung().SpeedButton5Click(); });
     m_kern.ausfuehren([this] { m_kern.statistik().SpeedButton2Click(); });
 }
