@@ -32,7 +32,7 @@ Zakłady zostały obliczone ponownie
 
 Zakłady loteryjne Zandvorm na 
 Gwiazdki
-Od ilu losowań nie padła każda z liczb?
+Ile losowań minęło od ostatniego wylosowania każdej liczby?
 Twoja szczęśliwa liczba (1-99999999)?
 Wpisz swoją szczęśliwą liczbę dla generatora liczb losowych!
 Szczęśliwa liczba
