@@ -1,0 +1,3 @@
+﻿wybierz losowo
+użyj najrzadziej losowanej gwiazdki
+użyj najdłużej niewylosowanej gwiazdki

@@ -1,0 +1,114 @@
+﻿
+
+Bez gwarancji poprawności liczb!
+Czy na pewno usunąć wszystkie dane losowań i pobrać je ponownie z internetu od 
+ do dziś?
+Usunąć dane losowań?
+Rozkład liczb
+Losowania: 
+Suma liczb: 
+Jak często losowano każdą gwiazdkę?
+Przy ilu zgodnych liczbach przerwać?
+Test zakładów
+Trafienie w losowaniu z dnia  
+ zostało znalezione. Kontynuować?
+Znaleziono losowanie
+Znalezione pary:  
+Znalezione trójki:  
+Najpierw wczytaj dane losowań
+Rozkład sum liczb
+Znaleziono czwórki!
+Przerwij
+Obliczanie par
+Obliczanie trójek
+Obliczanie czwórek
+Obliczanie rozkładu liczb
+Obliczanie dawno niewylosowanych liczb
+Obliczanie sąsiadów liczb z ostatniego losowania
+Początek obliczania zakładów
+Zakład
+Zmień ustawienia, aby obliczyć 12 zakładów
+Zakłady zostały obliczone ponownie
+
+Zakłady loteryjne Zandvorm na 
+Gwiazdki
+Ile losowań minęło od ostatniego wylosowania każdej liczby?
+Twoja szczęśliwa liczba (1-99999999)?
+Wpisz swoją szczęśliwą liczbę dla generatora liczb losowych!
+Szczęśliwa liczba
+ustawiona
+Rozkład liczb w zakładach
+Uruchomić teraz analizę ustawień od 
+do dziś?
+Bieżące zakłady zostaną usunięte. Kontynuować?
+Bieżące ustawienia dały
+Liczba bez gwiazdek
+zakładów
+Błąd przy wpisywaniu szczęśliwej liczby
+
+
+
+Wybierz liczby do obliczeń
+ Edytuj zakład
+Losowo
+Zatrzymaj
+Która gwiazdka najdłużej nie była losowana?
+Uruchomić teraz analizę archiwum od
+do dziś?
+Bieżące zakłady zostaną usunięte. Kontynuować?
+Przy ilu zgodnych liczbach przerwać?
+Porównanie wyników losowań
+Znaleziono trafienie w losowaniu z dnia
+Kontynuować?
+Znaleziono losowanie
+Trafienia losowań w archiwum
+Jak często w następnym losowaniu padły podobne liczby
+Importuj losowania…
+Eksportuj losowania…
+Plik CSV|*.csv
+Losowania dodane: %1, zastąpione: %2, bez zmian: %3, odrzucone: %4.
+Wiersz %1: %2
+to nie dzień losowania
+liczba spoza zakresu od 1 do 50
+gwiazdka spoza zakresu od 1 do %1
+liczby się powtarzają
+gwiazdki się powtarzają
+nieczytelna data
+zła liczba pól
+data występuje w pliku dwa razy
+Wyeksportowane losowania: %1.
+Wiersz nagłówka nie zawiera wszystkich kolumn date, n1-n5, s1, s2.
+
+
+
+
+
+Nie ustawiono serwera danych losowań (Ustawienia internetu)
+Dane losowań są właśnie aktualizowane, proszę czekać.
+Port proxy „%1” nie jest liczbą całkowitą od 0 do 65535.
+Nieczytelna odpowiedź serwisu losowań; nic z niej nie zapisano
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+Zapisz wykres jako obraz
+Obraz PNG|*.png
+bez proxy
+nie ustawiono
