@@ -1,0 +1,33 @@
+#pragma once
+
+#include "shell/TFarbe.h"
+#include "shell/TFeld.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QString>
+#include <QStringList>
+
+class TTippSchein;
+struct TZiehung;
+
+// The pieces several commands print, each as JSON and as the text made from it.
+namespace TAusgabe {
+
+// ISO date of a day count; empty for day 0 and before (no draw).
+QString datum(double tage);
+// "#rrggbb"
+QString farbe(TFarbe farbe);
+
+// A draw: {"date", "numbers": [5], "stars": [2]}.
+QJsonObject ziehung(double datum, const TFeld<int, 1, 8>& zahl);
+QJsonObject ziehung(const TZiehung& z);
+// "2026-09-11   1  7 15 39 50 + 1 11"
+QString ziehungText(const QJsonObject& ziehung);
+
+// The twelve rows as the sheet shows them: cells (empty ones empty), lock, hit label and
+// whether it is red (a winning row), cross sum.
+QJsonArray schein(const TTippSchein& schein);
+QStringList scheinText(const QJsonArray& reihen);
+
+} // namespace TAusgabe

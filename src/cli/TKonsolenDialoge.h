@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/IDialoge.h"
+
+#include <QList>
+#include <QQueue>
+#include <QStringList>
+
+#include <functional>
+
+// The dialogs of a run without windows: nothing waits for a person. Questions are answered
+// Yes ("go on"), input boxes take the answers the command line gave (else their preset),
+// file dialogs the file the command names. Messages and errors go to stderr as one line
+// each and are kept, so the run can tell how it went.
+class TKonsolenDialoge : public IDialoge
+{
+public:
+    struct TFrage
+    {
+        QString text;
+        QString titel;
+    };
+
+    // Answers for the next input boxes and file dialogs, in order.
+    void eingabeVorgeben(const QString& antwort) { m_eingaben.enqueue(antwort); }
+    void dateiVorgeben(const QString& pfad) { m_dateien.enqueue(pfad); }
+    // Called at every question before it is answered, to note what the core shows then.
+    std::function<void(const TFrage&)> beiFrage;
+
+    const QStringList& fehlerTexte() const { return m_fehler; }
+    const QStringList& meldungen() const { return m_meldungen; }
+    const QList<TFrage>& fragen() const { return m_fragen; }
+
+    void fehler(const QString& text) override;
+    void meldung(const QString& text, const QString& titel = {}) override;
+    bool frage(const QString& text, const QString& titel) override;
+    std::optional<QString> eingabe(const QString& titel, const QString& prompt, const QString& vorgabe) override;
+    std::optional<QString> dateiSpeichern(const TDateiDialog& dialog) override;
+    std::optional<QString> dateiOeffnen(const TDateiDialog& dialog) override;
+
+    // One line on stderr, "eurovek-cli: " and the text with its line breaks as blanks.
+    static void melden(const QString& text);
+
+private:
+    std::optional<QString> datei();
+
+    QQueue<QString> m_eingaben;
+    QQueue<QString> m_dateien;
+    QStringList m_fehler;
+    QStringList m_meldungen;
+    QList<TFrage> m_fragen;
+};

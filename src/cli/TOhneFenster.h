@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/IEreignisse.h"
+#include "platform/IGeheimnisse.h"
+#include "platform/IHauptfenster.h"
+#include "platform/IKlang.h"
+#include "platform/IScriptDialog.h"
+#include "platform/IZahlenwahlDialog.h"
+#include "platform/IZiehungsEingabe.h"
+
+// The ports that only a window gives meaning to, as a run without windows has them: no
+// sound, no events to serve, a main window of fixed size, no keyring, and the three modal
+// dialogs closed at once (the number dialog with OK, which keeps the pool as computed).
+class TOhneFenster : public IKlang,
+                     public IEreignisse,
+                     public IHauptfenster,
+                     public IGeheimnisse,
+                     public IZahlenwahlDialog,
+                     public IZiehungsEingabe,
+                     public IScriptDialog
+{
+public:
+    void spielen(const QString&) override {}
+
+    void verarbeiten() override {}
+    void neuZeichnen() override {}
+    void sanduhr(bool) override {}
+
+    int hoehe() const override { return m_hoehe; }
+    int breite() const override { return m_breite; }
+    bool normal() const override { return true; }
+    void setGroesse(int hoehe, int breite) override
+    {
+        m_hoehe = hoehe;
+        m_breite = breite;
+    }
+
+    std::optional<QString> lesen(const QString&) override { return std::nullopt; }
+    bool schreiben(const QString&, const QString&) override { return false; }
+
+    TDialogErgebnis zeigen() override { return TDialogErgebnis::Ok; }
+    std::optional<TZiehung> zeigen(const TZiehung&, int) override { return std::nullopt; }
+    bool zeigen(TScriptWahl&) override { return false; }
+
+private:
+    int m_hoehe = 600;
+    int m_breite = 900;
+};

@@ -1,0 +1,92 @@
+#include "cli/TTippsBefehl.h"
+
+#include "cli/TArgumentFehler.h"
+#include "cli/TArgumente.h"
+#include "cli/TAusgabe.h"
+#include "cli/TKonsolenLauf.h"
+#include "generator/TBerechnung.h"
+#include "generator/TGlueckszahl.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// "Liste für Zahlenreihengenerierung anzeigen / bearbeiten": the number dialog before the rows.
+constexpr int Kontrollliste = 20;
+constexpr int Tippanzahl = 8;
+
+} // namespace
+
+QString TTippsBefehl::name() const
+{
+    return u"tips"_s;
+}
+
+QString TTippsBefehl::aufruf() const
+{
+    return u"tips [--lucky N] [--date DATE] [--count K]"_s;
+}
+
+QString TTippsBefehl::beschreibung() const
+{
+    return u"Computes the tips as the start button does, with the calculation options of the settings file, and "_s
+           u"prints the twelve rows of the sheet, the status text and the attempts used. The option to inspect the "_s
+           u"number list before the rows is switched off (there is no dialog)."_s;
+}
+
+QList<QCommandLineOption> TTippsBefehl::optionen() const
+{
+    return {
+        {u"lucky"_s, u"Seeds the random source with this lucky number, as the lucky-number button does."_s, u"N"_s},
+        {u"date"_s, u"Computes as on this day: the draws up to it are the recent draws (default: today)."_s, u"DATE"_s},
+        {u"count"_s, u"Number of tips to compute, 1 to 12 (default: from the settings)."_s, u"K"_s}};
+}
+
+TErgebnis TTippsBefehl::ausfuehren(TKonsolenLauf& lauf, const TArgumente& a) const
+{
+    a.positionenPruefen(0, QString());
+    TKern& kern = lauf.kern();
+    TOptionen& o = kern.optionen();
+
+    const std::optional<int> glueckszahl = a.zahl(u"lucky"_s);
+    if (const auto anzahl = a.zahl(u"count"_s)) {
+        const TAufAb& bereich = o.aufAb(Tippanzahl);
+        if (*anzahl < bereich.min || *anzahl > bereich.max)
+            throw TArgumentFehler(u"--count "_s + QString::number(*anzahl) + u": from "_s +
+                                  QString::number(bereich.min) + u" to "_s + QString::number(bereich.max));
+        o.setUpDown(Tippanzahl, *anzahl);
+    }
+    if (const auto datum = a.datum(u"date"_s))
+        lauf.datumSetzen(1, *datum, u"date"_s);
+
+    lauf.historieNoetig();
+    if (o.CheckBox(Kontrollliste)) {
+        TKonsolenLauf::warnen(u"the option to inspect the number list is ignored: there is no dialog"_s);
+        o.setCheckBox(Kontrollliste, false);
+    }
+    if (glueckszahl) {
+        lauf.dialoge().eingabeVorgeben(QString::number(*glueckszahl));
+        kern.glueckszahl().SpeedButton13Click();
+    }
+    kern.berechnung().Label28Click();
+
+    const TFormFelder& f = kern.felder();
+    QJsonObject daten{{u"rows"_s, TAusgabe::schein(kern.schein())},
+                      {u"status"_s, kern.status().panel(1)},
+                      {u"attempts"_s, f.Lauf},
+                      {u"budget"_s, f.LaufMax}};
+    if (glueckszahl)
+        daten.insert(u"lucky"_s, *glueckszahl);
+    return {daten};
+}
+
+QStringList TTippsBefehl::alsText(const QJsonObject& daten) const
+{
+    QStringList zeilen = TAusgabe::scheinText(daten.value(u"rows"_s).toArray());
+    if (daten.contains(u"lucky"_s))
+        zeilen.append(u"lucky number: "_s + QString::number(daten.value(u"lucky"_s).toInt()));
+    zeilen.append(u"status: "_s + daten.value(u"status"_s).toString());
+    zeilen.append(u"attempts: "_s + QString::number(daten.value(u"attempts"_s).toInt()) + u" of "_s +
+                  QString::number(daten.value(u"budget"_s).toInt()));
+    return zeilen;
+}

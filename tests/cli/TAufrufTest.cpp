@@ -1,0 +1,184 @@
+#include "TKonsolenProzess.h"
+
+#include "support/TTestKern.h"
+#include "support/TTestServer.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct TAufrufFall
+{
+    std::vector<const char*> argumente;
+    const char* meldung; // a part of the one line on stderr
+};
+
+QStringList liste(const std::vector<const char*>& argumente)
+{
+    QStringList aus;
+    for (const char* a : argumente)
+        aus.append(QString::fromUtf8(a));
+    return aus;
+}
+
+// Home holds three draws; a tip file and a CSV file lie beside it.
+class Aufruf : public ::testing::Test
+{
+protected:
+    Aufruf()
+    {
+        k.historieSchreiben({ziehung(QDate(2020, 1, 3), {1, 2, 3, 4, 5}, 1, 2),
+                             ziehung(QDate(2020, 1, 7), {10, 20, 30, 40, 50}, 3, 4),
+                             ziehung(QDate(2020, 1, 10), {11, 21, 31, 41, 49}, 5, 6)});
+        k.dateiSchreiben(u"t.zlt"_s, "1,2,3,4,5,1,2\r\n");
+        k.dateiSchreiben(u"neu.csv"_s, "date,n1,n2,n3,n4,n5,s1,s2\n2020-01-14,6,7,8,9,10,7,8\n");
+    }
+
+    // Arguments naming files beside Home get their paths.
+    QStringList mitPfaden(const std::vector<const char*>& argumente) const
+    {
+        QStringList aus = liste(argumente);
+        for (QString& a : aus)
+            if (a == u"t.zlt"_s || a == u"neu.csv"_s || a == u"aus.csv"_s || a == u"fehlt.zlt"_s ||
+                a == u"fehlt.csv"_s || a == u"fehlt/aus.csv"_s)
+                a = k.pfad(a);
+        return aus;
+    }
+
+    TKonsolenProzess k;
+};
+
+void einzeiligeMeldung(const TProzessErgebnis& lauf, const char* teil)
+{
+    const QString fehler = lauf.fehlerText();
+    EXPECT_TRUE(fehler.startsWith(u"eurovek-cli: "_s)) << fehler.toStdString();
+    EXPECT_EQ(fehler.count(u'\n'), 1) << "one line: " << fehler.toStdString();
+    EXPECT_TRUE(fehler.contains(QString::fromUtf8(teil))) << fehler.toStdString();
+}
+
+class FalscheArgumente : public Aufruf, public ::testing::WithParamInterface<TAufrufFall>
+{};
+
+} // namespace
+
+TEST_P(FalscheArgumente, EndWithStatusTwoAndTheUsageLine)
+{
+    const TProzessErgebnis lauf = k.starten(mitPfaden(GetParam().argumente));
+    EXPECT_EQ(lauf.status, 2) << lauf.text().toStdString();
+    einzeiligeMeldung(lauf, GetParam().meldung);
+    EXPECT_TRUE(lauf.fehlerText().contains(u"usage: eurovek-cli"_s));
+    EXPECT_TRUE(lauf.aus.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, FalscheArgumente,
+    ::testing::Values(TAufrufFall{{}, "no command given"}, TAufrufFall{{"frobnicate"}, "unknown command"},
+                      TAufrufFall{{"stats"}, "missing statistic name"},
+                      TAufrufFall{{"stats", "sums"}, "unknown statistic 'sums'"},
+                      TAufrufFall{{"stats", "numbers", "--from", "2020-13-01"}, "is no date"},
+                      TAufrufFall{{"stats", "numbers", "--to", "31.12.2003"}, "no date before 2004-02-13"},
+                      TAufrufFall{{"stats", "numbers", "--colour", "red"}, "Unknown option 'colour'"},
+                      TAufrufFall{{"stats", "tips-distribution"}, "needs --tips"},
+                      TAufrufFall{{"stats", "tips-distribution", "--tips", "t.zlt", "--from", "2020-01-01"},
+                                  "does not apply"},
+                      TAufrufFall{{"stats", "numbers", "--tips", "t.zlt"}, "applies to tips-distribution only"},
+                      TAufrufFall{{"tips", "--lucky", "abc"}, "is no whole number"},
+                      TAufrufFall{{"tips", "--count", "13"}, "--count 13: from 1 to 12"},
+                      TAufrufFall{{"tips", "--count", "0"}, "--count 0"},
+                      TAufrufFall{{"tips", "--tips", "t.zlt"}, "Unknown option 'tips'"},
+                      TAufrufFall{{"check"}, "needs --tips"}, TAufrufFall{{"import"}, "missing CSV file"},
+                      TAufrufFall{{"export", "aus.csv", "neu.csv"}, "unexpected argument"},
+                      TAufrufFall{{"update", "now"}, "unexpected argument 'now'"}));
+
+struct TDatenFall
+{
+    std::vector<const char*> argumente;
+    bool ohneHistorie;
+    const char* meldung;
+};
+
+class Datenfehler : public Aufruf, public ::testing::WithParamInterface<TDatenFall>
+{};
+
+TEST_P(Datenfehler, EndWithStatusOneAndOneLine)
+{
+    const TDatenFall& fall = GetParam();
+    if (fall.ohneHistorie)
+        QFile::remove(k.historienPfad());
+    const TProzessErgebnis lauf = k.starten(mitPfaden(fall.argumente));
+    EXPECT_EQ(lauf.status, 1) << lauf.text().toStdString();
+    einzeiligeMeldung(lauf, fall.meldung);
+    if (fall.ohneHistorie) {
+        EXPECT_FALSE(QFile::exists(k.historienPfad())) << "a command that only reads the history does not create it";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, Datenfehler,
+    ::testing::Values(TDatenFall{{"stats", "numbers"}, true, "no history file"},
+                      // The window shows an empty chart here; a command has nothing to show.
+                      TDatenFall{{"stats", "overdue-stars"}, true, "no history file"},
+                      TDatenFall{{"tips"}, true, "no history file"},
+                      TDatenFall{{"check", "--tips", "t.zlt"}, true, "no history file"},
+                      TDatenFall{{"export", "aus.csv"}, true, "no history file"},
+                      TDatenFall{{"check", "--tips", "fehlt.zlt"}, false, "fehlt.zlt"},
+                      TDatenFall{{"stats", "tips-distribution", "--tips", "fehlt.zlt"}, false, "fehlt.zlt"},
+                      TDatenFall{{"import", "fehlt.csv"}, false, "fehlt.csv"},
+                      TDatenFall{{"export", "fehlt/aus.csv"}, false, "aus.csv"}));
+
+TEST_F(Aufruf, AMissingHomeOrSettingsFileIsAFileError)
+{
+    const TProzessErgebnis ohneHome = k.startenOhneOrte(
+        {u"stats"_s, u"numbers"_s, u"--home"_s, k.pfad(u"nirgends"_s), u"--settings"_s, k.einstellungen()});
+    EXPECT_EQ(ohneHome.status, 1);
+    einzeiligeMeldung(ohneHome, "nirgends: no such folder");
+
+    const TProzessErgebnis ohneEinstellungen =
+        k.startenOhneOrte({u"stats"_s, u"numbers"_s, u"--home"_s, k.home(), u"--settings"_s, k.pfad(u"fehlt.reg"_s)});
+    EXPECT_EQ(ohneEinstellungen.status, 1);
+    einzeiligeMeldung(ohneEinstellungen, "fehlt.reg");
+}
+
+class JsonAusgabe : public Aufruf, public ::testing::WithParamInterface<std::vector<const char*>>
+{
+protected:
+    TTestServer server;
+};
+
+// Every command gives one JSON object that names it.
+TEST_P(JsonAusgabe, ParsesAsOneObject)
+{
+    k.einstellungenSchreiben({u"\"HostEdit2\"=\""_s + server.host() + u'"'});
+    const TProzessErgebnis lauf = k.starten(mitPfaden(GetParam()) + QStringList{u"--json"_s});
+    ASSERT_EQ(lauf.status, 0) << lauf.fehlerText().toStdString();
+    EXPECT_EQ(lauf.json()[u"command"_s].toString(), QString::fromUtf8(GetParam().front()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Befehle, JsonAusgabe,
+                         ::testing::Values(std::vector<const char*>{"stats", "numbers"},
+                                           std::vector<const char*>{"stats", "tips-distribution", "--tips", "t.zlt"},
+                                           std::vector<const char*>{"tips", "--lucky", "3", "--count", "1"},
+                                           std::vector<const char*>{"check", "--tips", "t.zlt"},
+                                           std::vector<const char*>{"update"},
+                                           std::vector<const char*>{"import", "neu.csv"},
+                                           std::vector<const char*>{"export", "aus.csv"}));
+
+TEST_F(Aufruf, HelpListsTheCommandsAndTheStatistics)
+{
+    const TProzessErgebnis hilfe = k.startenOhneOrte({u"--help"_s});
+    ASSERT_EQ(hilfe.status, 0);
+    for (const char* wort :
+         {"stats NAME", "tips [--lucky N]", "check --tips", "update", "import FILE.csv", "export FILE.csv",
+          "numbers, cross-sums, pairs, triples, quads, overdue-numbers, stars, "
+          "overdue-stars, tips-distribution",
+          "--home", "--settings", "--json"})
+        EXPECT_TRUE(hilfe.text().contains(QString::fromUtf8(wort))) << wort;
+
+    const TProzessErgebnis befehl = k.startenOhneOrte({u"stats"_s, u"--help"_s});
+    ASSERT_EQ(befehl.status, 0);
+    EXPECT_TRUE(befehl.text().contains(u"--from <DATE>"_s)) << befehl.text().toStdString();
+}
