@@ -128,5 +128,24 @@ QStringList TMeldungen::deutsch()
         u"Keine gültige http- oder https-Adresse, sie wird nicht geöffnet: "_s,                        // 102
         u"Die Adresse des Warenkorbs ist länger als 2048 Zeichen und wird nicht geöffnet."_s,          // 103
         u"TEXT1/TEXT2 nicht gespeichert: kein Schlüsselbund erreichbar. Bitte erneut eingeben."_s,     // 104
+        QString(), // 105
+        QString(), // 106
+        QString(), // 107
+        QString(), // 108
+        QString(), // 109
+        QString(), // 110
+        QString(), // 111
+        QString(), // 112
+        QString(), // 113
+        QString(), // 114
+        QString(), // 115
+        QString(), // 116
+        QString(), // 117
+        QString(), // 118
+        QString(), // 119
+        // Texts of a damaged start.
+        u"Die Einstellungen sind nicht lesbar (%1). Es gelten die Vorgaben; die Datei wird beim Beenden nicht überschrieben."_s, // 120
+        u"%1 Einträge der Einstellungsdatei sind beschädigt und werden übergangen. Beim Beenden bleibt die alte Datei mit der Endung .beschaedigt erhalten."_s, // 121
+        u"Die Ziehungsdaten endeten mit einem unvollständigen Eintrag (%1 Bytes); er wurde entfernt."_s, // 122
     };
 }
