@@ -70,6 +70,17 @@ void TZiehungsDatei::anhaengen(const QVector<TZiehung>& neue) const
         throw TFehler(fehlerText(m_pfad, datei.errorString()));
 }
 
+qint64 TZiehungsDatei::fragmentEntfernen() const
+{
+    QFile datei(m_pfad);
+    const qint64 rest = datei.exists() ? datei.size() % TZiehung::Groesse : 0;
+    if (rest == 0)
+        return 0;
+    if (!datei.open(QIODevice::ReadWrite) || !datei.resize(datei.size() - rest))
+        throw TFehler(fehlerText(m_pfad, datei.errorString()));
+    return rest;
+}
+
 void TZiehungsDatei::neuSchreiben(const QVector<TZiehung>& alle) const
 {
     QByteArray bytes;

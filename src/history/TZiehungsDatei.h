@@ -22,6 +22,8 @@ public:
     void anlegen() const;
     // Appends and flushes; a crash leaves at most a trailing fragment.
     void anhaengen(const QVector<TZiehung>& neue) const;
+    // Cuts off a trailing fragment shorter than one record; returns its size (0: none).
+    qint64 fragmentEntfernen() const;
     // Replaces the whole file atomically: the old one stays intact until the new one is complete.
     void neuSchreiben(const QVector<TZiehung>& alle) const;
 

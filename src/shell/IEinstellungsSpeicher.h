@@ -27,6 +27,11 @@ public:
     // Makes every change so far durable (the file backend writes its file here).
     virtual void speichern() = 0;
 
+    // Why the stored settings could not be read at all (system text), empty when they could.
+    virtual QString lesefehler() const { return {}; }
+    // How many entries of the stored settings were unreadable and count as absent.
+    virtual int uebergangeneZeilen() const { return 0; }
+
     // The store of this system: the registry on Windows, elsewhere the .reg file at its
     // standard place (read at once).
     static std::unique_ptr<IEinstellungsSpeicher> fuerDiesesSystem();

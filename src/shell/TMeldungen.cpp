@@ -139,5 +139,15 @@ QStringList TMeldungen::deutsch()
         u"PNG-Bild|*.png"_s,              // 111
         u"kein Proxy"_s,                  // 112
         u"nicht eingestellt"_s,           // 113
+        QString(), // 114
+        QString(), // 115
+        QString(), // 116
+        QString(), // 117
+        QString(), // 118
+        QString(), // 119
+        // Texts of a damaged start.
+        u"Die Einstellungen sind nicht lesbar (%1). Es gelten die Vorgaben; die Datei wird beim Beenden nicht überschrieben."_s, // 120
+        u"%1 Einträge der Einstellungsdatei sind beschädigt und werden übergangen. Beim Beenden bleibt die alte Datei mit der Endung .beschaedigt erhalten."_s, // 121
+        u"Die Ziehungsdaten endeten mit einem unvollständigen Eintrag (%1 Bytes); er wurde entfernt."_s, // 122
     };
 }

@@ -170,6 +170,16 @@ TRegDateiSpeicher::TRegDateiSpeicher(QString pfad) : m_pfad(std::move(pfad))
     ausBytes(bytes);
 }
 
+QString TRegDateiSpeicher::sicherungsPfad() const
+{
+    return m_pfad + u".beschaedigt"_s;
+}
+
+QString TRegDateiSpeicher::lesefehler() const
+{
+    return m_lesefehler;
+}
+
 QString TRegDateiSpeicher::standardPfad()
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + u"/Zandvorm/EuroVek.reg"_s;
@@ -181,6 +191,15 @@ void TRegDateiSpeicher::speichern()
         throw TFehler(m_lesefehler);
     const QString ordner = QFileInfo(m_pfad).absolutePath();
     QDir().mkpath(ordner); // a failure shows in the write below, with the system's text
+    if (m_uebergangen > 0 && !m_gesichert) {
+        // The lines that could not be read are not written back; the damaged file is kept
+        // beside the new one, so a user can still recover by hand what they held.
+        QFile alt(m_pfad);
+        if (!alt.open(QIODevice::ReadOnly))
+            throw TFehler(QDir::toNativeSeparators(m_pfad) + u": "_s + alt.errorString());
+        TDateiSchreiber::ersetzen(sicherungsPfad(), alt.readAll());
+        m_gesichert = true;
+    }
     TDateiSchreiber::ersetzen(m_pfad, alsBytes());
 }
 
@@ -199,12 +218,17 @@ QByteArray TRegDateiSpeicher::alsBytes() const
 void TRegDateiSpeicher::ausBytes(const QByteArray& bytes)
 {
     leeren();
+    m_uebergangen = 0;
     const QStringList zeilen = dekodieren(bytes).split(u'\n');
     QString schluessel; // empty: no usable section, values are skipped
     for (qsizetype i = 0; i < zeilen.size(); ++i) {
         const QString zeile = zeilen.at(i).trimmed();
         if (zeile.isEmpty() || zeile.startsWith(u';'))
             continue;
+        if (zeile == Kopf || zeile == u"REGEDIT4"_s)
+            continue;
+        // Every line that gets past here and sets or deletes nothing was unreadable.
+        ++m_uebergangen;
         if (zeile.startsWith(u'[')) {
             schluessel.clear();
             if (!zeile.endsWith(u']') || zeile.size() < 3)
@@ -212,6 +236,7 @@ void TRegDateiSpeicher::ausBytes(const QByteArray& bytes)
             if (zeile.at(1) == u'-') {
                 // A deleting section, as regedit applies it on import.
                 schluesselLoeschen(zeile.mid(2, zeile.size() - 3));
+                --m_uebergangen;
                 continue;
             }
             const QString pfad = zeile.mid(1, zeile.size() - 2);
@@ -219,6 +244,7 @@ void TRegDateiSpeicher::ausBytes(const QByteArray& bytes)
                 continue;
             schluessel = pfad;
             schluesselAnlegen(schluessel);
+            --m_uebergangen;
             continue;
         }
         if (schluessel.isEmpty())
@@ -242,13 +268,18 @@ void TRegDateiSpeicher::ausBytes(const QByteArray& bytes)
 
         if (daten == u"-"_s) {
             loeschen(schluessel, name);
+            --m_uebergangen;
         } else if (daten.startsWith(u'"')) {
             QString text;
-            if (zitatLesen(daten, 0, text) == daten.size())
+            if (zitatLesen(daten, 0, text) == daten.size()) {
                 setWert(schluessel, name, TRegWert::text(text));
+                --m_uebergangen;
+            }
         } else if (daten.startsWith(u"dword:"_s, Qt::CaseInsensitive)) {
-            if (const std::optional<quint32> zahl = hexZahl(QStringView(daten).sliced(6).trimmed(), 8))
+            if (const std::optional<quint32> zahl = hexZahl(QStringView(daten).sliced(6).trimmed(), 8)) {
                 setWert(schluessel, name, TRegWert::zahl(qint32(*zahl)));
+                --m_uebergangen;
+            }
         } else if (daten.startsWith(u"hex"_s, Qt::CaseInsensitive)) {
             const qsizetype doppelpunkt = daten.indexOf(u':');
             if (doppelpunkt < 0)
@@ -270,8 +301,10 @@ void TRegDateiSpeicher::ausBytes(const QByteArray& bytes)
                 liste += zeilen.at(++i).trimmed();
             }
             const std::optional<QByteArray> bytes = vollstaendig ? hexBytes(liste) : std::nullopt;
-            if (typ && bytes)
+            if (typ && bytes) {
                 setWert(schluessel, name, TRegWert{*typ, *bytes});
+                --m_uebergangen;
+            }
         }
     }
 }

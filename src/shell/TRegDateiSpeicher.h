@@ -21,7 +21,12 @@ public:
     const QString& pfad() const { return m_pfad; }
 
     // Writes the whole file atomically; throws TFehler and leaves the old file intact.
+    // A file with unreadable lines is first copied to sicherungsPfad().
     void speichern() override;
+
+    QString lesefehler() const override;
+    int uebergangeneZeilen() const override { return m_uebergangen; }
+    QString sicherungsPfad() const;
 
     // The file's content as it would be written (UTF-8, CRLF line ends).
     QByteArray alsBytes() const;
@@ -32,4 +37,6 @@ public:
 private:
     QString m_pfad;
     QString m_lesefehler; // the file exists but could not be read: it must not be overwritten
+    int m_uebergangen = 0; // lines that could not be read
+    bool m_gesichert = false;
 };

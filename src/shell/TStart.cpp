@@ -71,6 +71,11 @@ void TStart::FormCreate()
     f.Groesse = fenster.hoehe();
     TSchluessel s(m_kern.speicher(), Schluessel);
     geschuetzt([&] { s.oeffnen(); });
+    // A damaged store never stops the start, but the user learns what was passed over.
+    if (const QString fehler = m_kern.speicher().lesefehler(); !fehler.isEmpty())
+        m_kern.dialoge().meldung(m_kern.Meldung(120).arg(fehler));
+    else if (const int zeilen = m_kern.speicher().uebergangeneZeilen(); zeilen > 0)
+        m_kern.dialoge().meldung(m_kern.Meldung(121).arg(zeilen));
 
     geschuetzt([&] {
         f.LosNr = s.leseString(u"Losnummer"_s).value_or(QString());
@@ -187,6 +192,14 @@ void TStart::FormCreate()
     m_kern.ausfuehren([&] {
         if (TZiehungsDatei::altKonvertieren(m_kern.zahlenPfad(), f.Home + u"Zahlen.dat"_s))
             m_kern.historie().verwerfen();
+    });
+    // An append cut short by a crash leaves part of a record at the end. Readers pass it over;
+    // here it is cut off once, and the user is told.
+    m_kern.ausfuehren([&] {
+        if (const qint64 rest = TZiehungsDatei(m_kern.zahlenPfad()).fragmentEntfernen(); rest > 0) {
+            m_kern.historie().verwerfen();
+            m_kern.dialoge().meldung(m_kern.Meldung(122).arg(rest));
+        }
     });
 
     m_kern.zufallVonUhr();

@@ -65,15 +65,39 @@ TProzessErgebnis TKonsolenProzess::starten(const QStringList& argumente) const
     return startenOhneOrte(argumente + QStringList{u"--home"_s, home(), u"--settings"_s, einstellungen()});
 }
 
-TProzessErgebnis TKonsolenProzess::startenOhneOrte(const QStringList& argumente) const
+void TKonsolenProzess::vorbereiten(QProcess& prozess, const QStringList& argumente) const
 {
-    QProcess prozess;
     QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
     umgebung.insert(u"HOME"_s, m_ordner.path());
     umgebung.insert(u"XDG_CONFIG_HOME"_s, pfad(u"config"_s));
     umgebung.insert(u"XDG_DATA_HOME"_s, pfad(u"data"_s));
     prozess.setProcessEnvironment(umgebung);
     prozess.start(QStringLiteral(EUROVEK_BIN) + u"/eurovek-cli"_s, argumente);
+}
+
+bool TKonsolenProzess::toetenNach(const QStringList& argumente, int ms) const
+{
+    QProcess prozess;
+    vorbereiten(prozess, argumente + QStringList{u"--home"_s, home(), u"--settings"_s, einstellungen()});
+    if (!prozess.waitForStarted()) {
+        ADD_FAILURE() << "eurovek-cli did not start: " << prozess.errorString().toStdString();
+        return false;
+    }
+    QEventLoop warten;
+    QObject::connect(&prozess, &QProcess::finished, &warten, &QEventLoop::quit);
+    QTimer::singleShot(ms, &warten, &QEventLoop::quit);
+    if (prozess.state() != QProcess::NotRunning)
+        warten.exec();
+    const bool lief = prozess.state() != QProcess::NotRunning;
+    prozess.kill(); // SIGKILL: no handler, no flush, no clean-up
+    prozess.waitForFinished();
+    return lief;
+}
+
+TProzessErgebnis TKonsolenProzess::startenOhneOrte(const QStringList& argumente) const
+{
+    QProcess prozess;
+    vorbereiten(prozess, argumente);
     TProzessErgebnis lauf;
     if (!prozess.waitForStarted()) {
         ADD_FAILURE() << "eurovek-cli did not start: " << prozess.errorString().toStdString();

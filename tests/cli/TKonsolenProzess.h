@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QJsonObject>
+#include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QVector>
@@ -44,7 +45,12 @@ public:
     TProzessErgebnis starten(const QStringList& argumente) const;
     // Runs with exactly these arguments.
     TProzessErgebnis startenOhneOrte(const QStringList& argumente) const;
+    // Runs with --home and --settings and kills the process with SIGKILL after `ms`
+    // milliseconds; true when it was still running then.
+    bool toetenNach(const QStringList& argumente, int ms) const;
 
 private:
+    void vorbereiten(QProcess& prozess, const QStringList& argumente) const;
+
     QTemporaryDir m_ordner;
 };

@@ -1,4 +1,5 @@
 #include "generator/TZahlenwahl.h"
+#include "support/TDateiGrenze.h"
 #include "support/TTestKern.h"
 
 #include <QFile>
@@ -216,6 +217,28 @@ TEST_F(Zahlenwahl, SaveFailureIsReported)
     t.fakes().dialoge.dateien.enqueue(pfad(u"kein/ordner/liste.zlw"_s));
     EXPECT_FALSE(t.kern().ausfuehren([this] { wahl().SpeedButton1Click(); }));
     EXPECT_EQ(t.fakes().dialoge.fehlerTexte.size(), 1);
+}
+
+// A disk that fills up part-way through the save: the list saved before stays whole.
+TEST_F(Zahlenwahl, ASaveThatFailsPartWayKeepsTheOldList)
+{
+    const QByteArray alt = QByteArray("4\r\n").repeated(50);
+    {
+        QFile f(pfad(u"liste.zlw"_s));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(alt);
+    }
+    for (int i = 1; i <= 50; ++i)
+        box(i, true, u"12"_s);
+    {
+        TDateiGrenze grenze(60);
+        t.fakes().dialoge.dateien.enqueue(pfad(u"liste.zlw"_s));
+        EXPECT_FALSE(t.kern().ausfuehren([this] { wahl().SpeedButton1Click(); }));
+    }
+    EXPECT_EQ(t.fakes().dialoge.fehlerTexte.size(), 1);
+    QFile f(pfad(u"liste.zlw"_s));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), alt);
 }
 
 TEST_F(Zahlenwahl, CancelledDialogsDoNothing)

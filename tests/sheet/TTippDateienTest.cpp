@@ -2,6 +2,7 @@
 #include "evaluation/TScheinpruefung.h"
 #include "shell/TDatum.h"
 #include "shell/TTextZeilen.h"
+#include "support/TDateiGrenze.h"
 #include "support/TTestKern.h"
 
 #include <QFile>
@@ -187,6 +188,21 @@ TEST_F(Tippdatei, FailedSaveIsReported)
     zeile(1, {u"3", u"17", u"22", u"41", u"48", u"2", u"9"});
     EXPECT_FALSE(speichern(u"kein/ordner/tipps.zlt"_s));
     EXPECT_EQ(t.fakes().dialoge.fehlerTexte.size(), 1);
+}
+
+// A disk that fills up part-way through the save: the tip file saved before stays whole.
+TEST_F(Tippdatei, ASaveThatFailsPartWayKeepsTheOldFile)
+{
+    const QByteArray alt("1,2,3,4,5,1,2\r\n");
+    schreiben(u"tipps.zlt"_s, alt);
+    for (int r = 1; r <= 12; ++r)
+        zeile(r, {u"3", u"17", u"22", u"41", u"48", u"2", u"9"});
+    {
+        TDateiGrenze grenze(40);
+        EXPECT_FALSE(speichern(u"tipps.zlt"_s));
+    }
+    EXPECT_EQ(t.fakes().dialoge.fehlerTexte.size(), 1);
+    EXPECT_EQ(lesen(u"tipps.zlt"_s), alt);
 }
 
 TEST_F(Tippdatei, DialogsOfferTipFilesInTheDataFolder)

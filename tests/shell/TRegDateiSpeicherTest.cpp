@@ -210,6 +210,38 @@ TEST(TRegDateiSpeicher, DamagedLinesCountAsAbsentAndTheRestIsRead)
     EXPECT_EQ(s.wert(EuroVek, u"gut1"_s), TRegWert::zahl(2));
     EXPECT_EQ(s.wert(EuroVek, u"gut2"_s), TRegWert::text(u"zwei"_s));
     EXPECT_EQ(s.namen(Vexrobot), QStringList{u"gut3"_s});
+    EXPECT_EQ(s.uebergangeneZeilen(), 15) << "every line that set, deleted or opened nothing";
+    EXPECT_EQ(ausText(JedeArt).uebergangeneZeilen(), 0);
+}
+
+// The unreadable lines are not written back, so the damaged file is kept beside the new one.
+TEST(TRegDateiSpeicher, ADamagedFileIsKeptWhenTheSettingsAreSaved)
+{
+    QTemporaryDir ordner;
+    const QString pfad = ordner.path() + u"/EuroVek.reg"_s;
+    const QByteArray beschaedigt = JedeArt + "\"kaputt\"=dword:xyz\r\n";
+    {
+        QFile f(pfad);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(beschaedigt);
+    }
+    TRegDateiSpeicher s(pfad);
+    EXPECT_EQ(s.uebergangeneZeilen(), 1);
+    s.setWert(EuroVek, u"neu"_s, TRegWert::zahl(7));
+    s.speichern();
+    s.setWert(EuroVek, u"neu"_s, TRegWert::zahl(8));
+    s.speichern(); // the copy is the file as it was found, not the first save
+    QFile kopie(s.sicherungsPfad());
+    ASSERT_TRUE(kopie.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kopie.readAll(), beschaedigt);
+    EXPECT_EQ(TRegDateiSpeicher(pfad).wert(EuroVek, u"neu"_s), TRegWert::zahl(8));
+
+    // A sound file leaves no copy.
+    TRegDateiSpeicher(pfad).speichern();
+    QFile::remove(s.sicherungsPfad());
+    TRegDateiSpeicher gesund(pfad);
+    gesund.speichern();
+    EXPECT_FALSE(QFileInfo::exists(gesund.sicherungsPfad()));
 }
 
 // Where a value's entry in JedeArt ends, continuation lines included.
@@ -305,6 +337,7 @@ TEST(TRegDateiSpeicher, AFileThatCannotBeReadIsNotReplaced)
     TRegDateiSpeicher s(pfad);
     EXPECT_TRUE(s.schluesselListe().isEmpty());
     s.setWert(EuroVek, u"x"_s, TRegWert::zahl(1));
+    EXPECT_FALSE(s.lesefehler().isEmpty());
     EXPECT_THROW(s.speichern(), TFehler);
     EXPECT_TRUE(QFileInfo(pfad).isDir());
 }

@@ -6,6 +6,7 @@
 #include "support/TDateiGrenze.h"
 #include "support/TTestKern.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -572,6 +573,62 @@ TEST(TStart, AFailedConversionIsShownAndLeavesNoPartialHistory)
     EXPECT_TRUE(t.kern().felder().sortieren) << "start-up goes on";
     EXPECT_EQ(t.kern().zufall().Zufallsstand, quint32(t.fakes().uhr.zaehlerWert));
 }
+
+// A damaged settings store: the start goes on with what could be read and says what not.
+TEST(TStart, ADamagedStoreIsReportedOnce)
+{
+    TTestKern t;
+    const QString pfad = t.home() + u"EuroVek.reg"_s;
+    QFile datei(pfad);
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    datei.write("Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CURRENT_USER\\SOFTWARE\\Zandvorm\\EuroVek]\r\n"
+                "\"UpDown8\"=dword:00000009\r\n\x01\x02 Unsinn\r\n\"UpDown7\"=dword:zz\r\n");
+    datei.close();
+    TRegDateiSpeicher speicher(pfad);
+    t.kern().setSpeicher(&speicher);
+    t.kern().start().FormCreate();
+    EXPECT_EQ(t.fakes().dialoge.meldungen, QStringList{t.kern().Meldung(121).arg(2)});
+    EXPECT_EQ(t.kern().optionen().UpDown(8), 9) << "what could be read is used";
+}
+
+TEST(TStart, AnUnreadableStoreIsReported)
+{
+    TTestKern t;
+    const QString pfad = t.home() + u"EuroVek.reg"_s;
+    ASSERT_TRUE(QDir().mkdir(pfad)); // exists, but cannot be read as a file
+    TRegDateiSpeicher speicher(pfad);
+    t.kern().setSpeicher(&speicher);
+    t.kern().start().FormCreate();
+    ASSERT_EQ(t.fakes().dialoge.meldungen.size(), 1);
+    EXPECT_TRUE(t.fakes().dialoge.meldungen.first().startsWith(t.kern().Meldung(120).section(u'%', 0, 0)));
+}
+
+// What an append cut short by a crash leaves: part of a record after the whole ones.
+class TFragment : public testing::TestWithParam<int>
+{};
+
+TEST_P(TFragment, IsCutOffAtTheStartWithAWord)
+{
+    const int ganze = GetParam() / TZiehung::Groesse;
+    const int rest = GetParam() % TZiehung::Groesse;
+    TTestKern t;
+    QVector<TZiehung> ziehungen;
+    for (int i = 0; i < ganze; ++i)
+        ziehungen.append(ziehung(QDate(2016, 4, 8).addDays(7 * i), {1 + i, 2 + i, 3 + i, 4 + i, 5 + i}, 1, 2));
+    t.historieSchreiben(ziehungen);
+    QFile datei(t.kern().zahlenPfad());
+    ASSERT_TRUE(datei.open(QIODevice::Append));
+    datei.write(QByteArray(rest, '\x07'));
+    datei.close();
+
+    t.kern().start().FormCreate();
+    EXPECT_EQ(QFileInfo(t.kern().zahlenPfad()).size(), ganze * TZiehung::Groesse);
+    EXPECT_EQ(t.kern().historie().ziehungen(), ziehungen);
+    EXPECT_EQ(t.fakes().dialoge.meldungen, QStringList{t.kern().Meldung(122).arg(rest)});
+    EXPECT_TRUE(t.fakes().dialoge.fehlerTexte.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Groessen, TFragment, testing::Values(31, 65, 3 * 32 + 1));
 
 TEST(TStart, UpDown7ChangingSetsTheRunBudget)
 {
