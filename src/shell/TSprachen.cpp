@@ -244,8 +244,16 @@ void TSprachen::DateiLaden1Click(const QString& basisPfad, const QString& code)
 
     const QString ordner = QFileInfo(basisPfad).path() + u'/';
     const QString radioPfad = ordner + u"Radio.txt."_s + code;
-    if (QFileInfo(radioPfad).isFile())
-        m_kern.optionen().setRadioItems(zeilenLesen(radioPfad));
+    if (QFileInfo(radioPfad).isFile()) {
+        // The star choice has exactly three meanings: a longer file cannot add a fourth
+        // (or a million radio buttons), a shorter one keeps the texts it does not replace.
+        const QStringList zeilen = zeilenLesen(radioPfad);
+        QStringList items = m_kern.optionen().radioItems();
+        items.resize(RadioAnzahl);
+        for (qsizetype i = 0; i < RadioAnzahl && i < zeilen.size(); ++i)
+            items[i] = zeilen.at(i);
+        m_kern.optionen().setRadioItems(items);
+    }
     const QString meldungenPfad = ordner + u"meldungen.txt."_s + code;
     if (QFileInfo(meldungenPfad).isFile())
         m_kern.meldungen().ersetzen(zeilenLesen(meldungenPfad));

@@ -32,6 +32,7 @@ public:
 
     static constexpr int Anzahl = 22;
     static constexpr int Arabisch = 22;
+    static constexpr int RadioAnzahl = 3; // items of each star option group
 
     explicit TSprachen(TKern& kern) : m_kern(kern) {}
 

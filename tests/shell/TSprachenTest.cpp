@@ -378,6 +378,24 @@ TEST_F(Sprachen, StarOptionsAndMessagesComeFromTheFilesOfTheCode)
     EXPECT_EQ(kern->Meldung(8), u"Message 8 "_s);
 }
 
+// The star choice has three meanings whatever the file holds.
+TEST_F(Sprachen, StarOptionsAreAlwaysThree)
+{
+    fenster.dazu(u"Form1"_s, u"Label1"_s);
+    schreiben(TSprachen::Basisdatei, basisZeilen(fenster.controls));
+    const QStringList vorher = kern->optionen().radioItems();
+    ASSERT_EQ(vorher.size(), 3);
+
+    schreiben(u"Radio.txt.en"_s, {u"a"_s, u"b"_s, u"c"_s, u"d"_s, u"e"_s});
+    sprachen().DateiLaden1Click(basis(), u"en"_s);
+    EXPECT_EQ(kern->optionen().radioItems(), (QStringList{u"a"_s, u"b"_s, u"c"_s}));
+
+    kern->optionen().setRadioItems(vorher);
+    schreiben(u"Radio.txt.en"_s, {u"nur eins"_s});
+    sprachen().DateiLaden1Click(basis(), u"en"_s);
+    EXPECT_EQ(kern->optionen().radioItems(), (QStringList{u"nur eins"_s, vorher.at(1), vorher.at(2)}));
+}
+
 class Kodierungen : public Sprachen, public testing::WithParamInterface<Kodierung>
 {};
 
