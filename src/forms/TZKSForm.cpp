@@ -63,7 +63,6 @@ TZKSForm::TZKSForm(QWidget* eltern) : QDialog(eltern)
     m_text1 = findChild<QLineEdit*>(u"LabeledEdit4"_s);
     m_text2 = findChild<QLineEdit*>(u"LabeledEdit5"_s);
     m_text2->setEchoMode(QLineEdit::Password);
-    m_text2->setPlaceholderText(u"Passwort"_s);
 
     QPushButton* ok = knopf(this, u"BitBtn2"_s, u"OK"_s);
     ok->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
