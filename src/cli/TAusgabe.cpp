@@ -65,15 +65,21 @@ QJsonArray schein(const TTippSchein& schein)
     return reihen;
 }
 
+QString reiheText(const QJsonObject& reihe)
+{
+    QString zeile = u"row "_s + QString::number(reihe.value(u"row"_s).toInt()).rightJustified(2) + u':';
+    const QJsonArray zellen = reihe.value(u"cells"_s).toArray();
+    for (qsizetype s = 0; s < zellen.size(); ++s)
+        zeile += (s == TTippSchein::S1 ? u"  "_s : u" "_s) + zellen.at(s).toString().rightJustified(2);
+    return zeile;
+}
+
 QStringList scheinText(const QJsonArray& reihen)
 {
     QStringList zeilen;
     for (const QJsonValue& wert : reihen) {
         const QJsonObject reihe = wert.toObject();
-        QString zeile = u"row "_s + QString::number(reihe.value(u"row"_s).toInt()).rightJustified(2) + u':';
-        const QJsonArray zellen = reihe.value(u"cells"_s).toArray();
-        for (qsizetype s = 0; s < zellen.size(); ++s)
-            zeile += (s == TTippSchein::S1 ? u"  "_s : u" "_s) + zellen.at(s).toString().rightJustified(2);
+        QString zeile = reiheText(reihe);
         if (reihe.value(u"locked"_s).toBool())
             zeile += u"  locked"_s;
         const QString summe = reihe.value(u"crossSum"_s).toString();

@@ -28,6 +28,8 @@ QString ziehungText(const QJsonObject& ziehung);
 // The twelve rows as the sheet shows them: cells (empty ones empty), lock, hit label and
 // whether it is red (a winning row), cross sum.
 QJsonArray schein(const TTippSchein& schein);
+// "row  1:  1  5 10 11 12   1  7": the number and cells of one row of schein().
+QString reiheText(const QJsonObject& reihe);
 QStringList scheinText(const QJsonArray& reihen);
 
 } // namespace TAusgabe

@@ -1,6 +1,7 @@
 #include "cli/TBefehle.h"
 
 #include "cli/TAktualisierungsBefehl.h"
+#include "cli/TAnalyseBefehl.h"
 #include "cli/TArgumentFehler.h"
 #include "cli/TArgumente.h"
 #include "cli/TExportBefehl.h"
@@ -8,6 +9,7 @@
 #include "cli/TKonsolenLauf.h"
 #include "cli/TPruefBefehl.h"
 #include "cli/TStatistikBefehl.h"
+#include "cli/TSuchBefehl.h"
 #include "cli/TTippsBefehl.h"
 #include "shell/TFehler.h"
 #include "shell/TOrte.h"
@@ -49,6 +51,8 @@ TBefehle::TBefehle()
     m_befehle.push_back(std::make_unique<TStatistikBefehl>());
     m_befehle.push_back(std::make_unique<TTippsBefehl>());
     m_befehle.push_back(std::make_unique<TPruefBefehl>());
+    m_befehle.push_back(std::make_unique<TSuchBefehl>());
+    m_befehle.push_back(std::make_unique<TAnalyseBefehl>());
     m_befehle.push_back(std::make_unique<TAktualisierungsBefehl>());
     m_befehle.push_back(std::make_unique<TImportBefehl>());
     m_befehle.push_back(std::make_unique<TExportBefehl>());
@@ -73,6 +77,8 @@ QString TBefehle::uebersicht() const
         text += u"  "_s + befehl->aufruf() + u'\n';
     text += u"\nStatistics: "_s + TStatistikBefehl::namen().join(u", "_s) + u'\n' +
             u"Dates: YYYY-MM-DD or dd.mm.yyyy.\n"_s
+            u"search and analyse answer every \"go on\" question Yes; analyse still writes its report to "_s
+            u"Test.rtf in Home, and nothing is opened.\n"_s
             u"Exit status: 0 success, 1 data or file error, 2 bad arguments.\n"_s
             u"\"eurovek-cli COMMAND --help\" describes one command."_s;
     return text;
@@ -141,7 +147,8 @@ int TBefehle::lauf(const QStringList& argumente)
         const QFileInfo ordner(args.wert(Home));
         if (!ordner.isDir())
             throw TFehler(QDir::toNativeSeparators(args.wert(Home)) + u": no such folder"_s);
-        orte.Home = ordner.absoluteFilePath() + u'/';
+        // Cleaned, so that "DIR/" does not give "DIR//Test.rtf" in paths the run prints.
+        orte.Home = QDir(ordner.absoluteFilePath()).absolutePath() + u'/';
     }
     const bool einstellungenGenannt = args.gesetzt(Einstellungen);
     TKonsolenLauf konsole(orte, einstellungenGenannt ? args.wert(Einstellungen) : TRegDateiSpeicher::standardPfad(),

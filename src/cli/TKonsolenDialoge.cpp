@@ -37,7 +37,8 @@ bool TKonsolenDialoge::frage(const QString& text, const QString& titel)
 
 std::optional<QString> TKonsolenDialoge::eingabe(const QString&, const QString&, const QString& vorgabe)
 {
-    return m_eingaben.isEmpty() ? vorgabe : m_eingaben.dequeue();
+    m_antworten.append(m_eingaben.isEmpty() ? vorgabe : m_eingaben.dequeue());
+    return m_antworten.constLast();
 }
 
 std::optional<QString> TKonsolenDialoge::dateiSpeichern(const TDateiDialog&)

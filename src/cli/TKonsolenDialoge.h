@@ -30,6 +30,8 @@ public:
     const QStringList& fehlerTexte() const { return m_fehler; }
     const QStringList& meldungen() const { return m_meldungen; }
     const QList<TFrage>& fragen() const { return m_fragen; }
+    // What each input box was answered, given or preset.
+    const QStringList& eingaben() const { return m_antworten; }
 
     void fehler(const QString& text) override;
     void meldung(const QString& text, const QString& titel = {}) override;
@@ -49,4 +51,5 @@ private:
     QStringList m_fehler;
     QStringList m_meldungen;
     QList<TFrage> m_fragen;
+    QStringList m_antworten;
 };

@@ -76,23 +76,38 @@ TEST_P(FalscheArgumente, EndWithStatusTwoAndTheUsageLine)
 
 INSTANTIATE_TEST_SUITE_P(
     Faelle, FalscheArgumente,
-    ::testing::Values(TAufrufFall{{}, "no command given"}, TAufrufFall{{"frobnicate"}, "unknown command"},
-                      TAufrufFall{{"stats"}, "missing statistic name"},
-                      TAufrufFall{{"stats", "sums"}, "unknown statistic 'sums'"},
-                      TAufrufFall{{"stats", "numbers", "--from", "2020-13-01"}, "is no date"},
-                      TAufrufFall{{"stats", "numbers", "--to", "31.12.2003"}, "no date before 2004-02-13"},
-                      TAufrufFall{{"stats", "numbers", "--colour", "red"}, "Unknown option 'colour'"},
-                      TAufrufFall{{"stats", "tips-distribution"}, "needs --tips"},
-                      TAufrufFall{{"stats", "tips-distribution", "--tips", "t.zlt", "--from", "2020-01-01"},
-                                  "does not apply"},
-                      TAufrufFall{{"stats", "numbers", "--tips", "t.zlt"}, "applies to tips-distribution only"},
-                      TAufrufFall{{"tips", "--lucky", "abc"}, "is no whole number"},
-                      TAufrufFall{{"tips", "--count", "13"}, "--count 13: from 1 to 12"},
-                      TAufrufFall{{"tips", "--count", "0"}, "--count 0"},
-                      TAufrufFall{{"tips", "--tips", "t.zlt"}, "Unknown option 'tips'"},
-                      TAufrufFall{{"check"}, "needs --tips"}, TAufrufFall{{"import"}, "missing CSV file"},
-                      TAufrufFall{{"export", "aus.csv", "neu.csv"}, "unexpected argument"},
-                      TAufrufFall{{"update", "now"}, "unexpected argument 'now'"}));
+    ::testing::Values(
+        TAufrufFall{{}, "no command given"}, TAufrufFall{{"frobnicate"}, "unknown command"},
+        TAufrufFall{{"stats"}, "missing statistic name"}, TAufrufFall{{"stats", "sums"}, "unknown statistic 'sums'"},
+        TAufrufFall{{"stats", "numbers", "--from", "2020-13-01"}, "is no date"},
+        TAufrufFall{{"stats", "numbers", "--to", "31.12.2003"}, "no date before 2004-02-13"},
+        TAufrufFall{{"stats", "numbers", "--colour", "red"}, "Unknown option 'colour'"},
+        TAufrufFall{{"stats", "tips-distribution"}, "needs --tips"},
+        TAufrufFall{{"stats", "tips-distribution", "--tips", "t.zlt", "--from", "2020-01-01"}, "does not apply"},
+        TAufrufFall{{"stats", "numbers", "--tips", "t.zlt"}, "applies to tips-distribution only"},
+        TAufrufFall{{"tips", "--lucky", "abc"}, "is no whole number"},
+        TAufrufFall{{"tips", "--count", "13"}, "--count 13: from 1 to 12"},
+        TAufrufFall{{"tips", "--count", "0"}, "--count 0"},
+        TAufrufFall{{"tips", "--tips", "t.zlt"}, "Unknown option 'tips'"}, TAufrufFall{{"check"}, "needs --tips"},
+        TAufrufFall{{"import"}, "missing CSV file"},
+        TAufrufFall{{"export", "aus.csv", "neu.csv"}, "unexpected argument"},
+        TAufrufFall{{"update", "now"}, "unexpected argument 'now'"},
+        TAufrufFall{{"search", "--threshold", "3"}, "needs --tips"},
+        TAufrufFall{{"search", "--tips", "t.zlt"}, "needs --threshold"},
+        TAufrufFall{{"search", "--tips", "t.zlt", "--threshold", "viele"}, "'viele' is no whole number"},
+        TAufrufFall{{"search", "--tips", "t.zlt", "--threshold", "3", "--from", "2020-01-01"}, "Unknown option 'from'"},
+        TAufrufFall{{"analyse"}, "missing analysis"},
+        TAufrufFall{{"analyse", "stars", "--from", "2020-01-03"}, "unknown analysis 'stars'"},
+        TAufrufFall{{"analyse", "params"}, "needs --from"},
+        TAufrufFall{{"analyse", "draws", "--from", "2020-02-30"}, "is no date"},
+        TAufrufFall{{"analyse", "params", "--from", "01.01.2003"}, "no date before"},
+        TAufrufFall{{"analyse", "params", "--from", "2020-01-03", "--lucky", "4.5"}, "is no whole number"},
+        TAufrufFall{{"analyse", "params", "--from", "2020-01-03", "--lucky", "99999999999"}, "is no whole number"},
+        TAufrufFall{{"analyse", "draws", "--from", "2020-01-03", "--threshold", ""}, "is no whole number"},
+        TAufrufFall{{"analyse", "params", "--from", "2020-01-03", "--threshold", "3"},
+                    "applies to the analysis of the draws only"},
+        TAufrufFall{{"analyse", "draws", "--from", "2020-01-03", "--lucky", "3"},
+                    "applies to the analysis of the parameters only"}));
 
 struct TDatenFall
 {
@@ -125,6 +140,10 @@ INSTANTIATE_TEST_SUITE_P(
                       TDatenFall{{"tips"}, true, "no history file"},
                       TDatenFall{{"check", "--tips", "t.zlt"}, true, "no history file"},
                       TDatenFall{{"export", "aus.csv"}, true, "no history file"},
+                      TDatenFall{{"search", "--tips", "t.zlt", "--threshold", "3"}, true, "no history file"},
+                      TDatenFall{{"analyse", "params", "--from", "2020-01-03"}, true, "no history file"},
+                      TDatenFall{{"analyse", "draws", "--from", "2020-01-03"}, true, "no history file"},
+                      TDatenFall{{"search", "--tips", "fehlt.zlt", "--threshold", "3"}, false, "fehlt.zlt"},
                       TDatenFall{{"check", "--tips", "fehlt.zlt"}, false, "fehlt.zlt"},
                       TDatenFall{{"stats", "tips-distribution", "--tips", "fehlt.zlt"}, false, "fehlt.zlt"},
                       TDatenFall{{"import", "fehlt.csv"}, false, "fehlt.csv"},
@@ -158,21 +177,25 @@ TEST_P(JsonAusgabe, ParsesAsOneObject)
     EXPECT_EQ(lauf.json()[u"command"_s].toString(), QString::fromUtf8(GetParam().front()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Befehle, JsonAusgabe,
-                         ::testing::Values(std::vector<const char*>{"stats", "numbers"},
-                                           std::vector<const char*>{"stats", "tips-distribution", "--tips", "t.zlt"},
-                                           std::vector<const char*>{"tips", "--lucky", "3", "--count", "1"},
-                                           std::vector<const char*>{"check", "--tips", "t.zlt"},
-                                           std::vector<const char*>{"update"},
-                                           std::vector<const char*>{"import", "neu.csv"},
-                                           std::vector<const char*>{"export", "aus.csv"}));
+INSTANTIATE_TEST_SUITE_P(
+    Befehle, JsonAusgabe,
+    ::testing::Values(std::vector<const char*>{"stats", "numbers"},
+                      std::vector<const char*>{"stats", "tips-distribution", "--tips", "t.zlt"},
+                      std::vector<const char*>{"tips", "--lucky", "3", "--count", "1"},
+                      std::vector<const char*>{"check", "--tips", "t.zlt"},
+                      std::vector<const char*>{"search", "--tips", "t.zlt", "--threshold", "2"},
+                      std::vector<const char*>{"analyse", "params", "--from", "2020-01-07", "--lucky", "3"},
+                      std::vector<const char*>{"analyse", "draws", "--from", "2020-01-03"},
+                      std::vector<const char*>{"update"}, std::vector<const char*>{"import", "neu.csv"},
+                      std::vector<const char*>{"export", "aus.csv"}));
 
 TEST_F(Aufruf, HelpListsTheCommandsAndTheStatistics)
 {
     const TProzessErgebnis hilfe = k.startenOhneOrte({u"--help"_s});
     ASSERT_EQ(hilfe.status, 0);
     for (const char* wort :
-         {"stats NAME", "tips [--lucky N]", "check --tips", "update", "import FILE.csv", "export FILE.csv",
+         {"stats NAME", "tips [--lucky N]", "check --tips", "search --tips FILE.zlt --threshold N",
+          "analyse params|draws --from DATE", "Test.rtf in Home", "update", "import FILE.csv", "export FILE.csv",
           "numbers, cross-sums, pairs, triples, quads, overdue-numbers, stars, "
           "overdue-stars, tips-distribution",
           "--home", "--settings", "--json"})
@@ -181,4 +204,10 @@ TEST_F(Aufruf, HelpListsTheCommandsAndTheStatistics)
     const TProzessErgebnis befehl = k.startenOhneOrte({u"stats"_s, u"--help"_s});
     ASSERT_EQ(befehl.status, 0);
     EXPECT_TRUE(befehl.text().contains(u"--from <DATE>"_s)) << befehl.text().toStdString();
+
+    const TProzessErgebnis analyse = k.startenOhneOrte({u"analyse"_s, u"--help"_s});
+    ASSERT_EQ(analyse.status, 0);
+    EXPECT_TRUE(analyse.text().contains(u"still written to Test.rtf in Home"_s) &&
+                analyse.text().contains(u"nothing is opened"_s))
+        << analyse.text().toStdString();
 }
