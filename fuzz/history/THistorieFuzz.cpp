@@ -49,8 +49,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
 
     TTippSchein& schein = k.schein();
     const int reihe[7] = {3, 8, 21, 34, 47, 2, 11};
-    for (int spalte = 1; spalte <= 7; ++spalte)
-        schein.setZelle(1, spalte, QString::number(reihe[spalte - 1]));
+    for (int spalte = 0; spalte < 7; ++spalte)
+        schein.setZelle(1, spalte, QString::number(reihe[spalte]));
     k.ausfuehren([&] { k.pruefung().Komplettcheck(); });
 
     // A budget of a few hundred attempts keeps a run short and still passes every test of a row.

@@ -39,8 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
         k.optionen().setText(QStringLiteral("WarenkorbHostEdit"), QStringLiteral("korb.example"));
         const int reihe[7] = {3, 8, 21, 34, 47, 2, 11};
         for (int r : {1, 2, 7})
-            for (int spalte = 1; spalte <= 7; ++spalte)
-                k.schein().setZelle(r, spalte, QString::number(reihe[spalte - 1]));
+            for (int spalte = 0; spalte < 7; ++spalte)
+                k.schein().setZelle(r, spalte, QString::number(reihe[spalte]));
         return true;
     }();
     (void)eingerichtet;

@@ -16,14 +16,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
         schein.setGesperrt(r, false);
     k.tippDateien().einlesen(TTextZeilen::zeilen(fuzzBytes(daten, groesse)));
 
-    const int sternMax = k.regeln().SternMax;
+    const int sternMax = k.regeln().SternMax();
     for (int r = 1; r <= 12; ++r) {
-        for (int spalte = 1; spalte <= 7; ++spalte) {
+        for (int spalte = 0; spalte < 7; ++spalte) {
             const QString text = schein.zelle(r, spalte);
             if (text.isEmpty())
                 continue;
             const std::optional<int> wert = zahlAus(text);
-            FUZZ_PRUEFEN(wert && *wert >= 1 && *wert <= (spalte <= 5 ? 50 : sternMax));
+            FUZZ_PRUEFEN(wert && *wert >= 1 && *wert <= (spalte < 5 ? 50 : sternMax));
         }
     }
     k.ausfuehren([&] { k.pruefung().Komplettcheck(); });
