@@ -112,3 +112,12 @@ Guardar el gráfico como imagen
 Imagen PNG|*.png
 sin proxy
 sin configurar
+
+
+
+
+
+
+
+
+

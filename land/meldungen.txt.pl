@@ -112,3 +112,12 @@ Zapisz wykres jako obraz
 Obraz PNG|*.png
 bez proxy
 nie ustawiono
+
+
+
+
+
+
+
+
+
