@@ -30,7 +30,7 @@ for quelle in fuzz/*/*Fuzz.cpp; do
   neu=build-fuzz/korpus/$ziel
   mkdir -p "$neu"
   echo "== $ziel"
-  if build-fuzz/bin/"$ziel" "${optionen[@]}" -timeout=10 -rss_limit_mb=2048 \
+  if build-fuzz/fuzz/"$ziel" "${optionen[@]}" -timeout=10 -rss_limit_mb=2048 \
     -artifact_prefix=build-fuzz/absturz/"$ziel"- "$neu" fuzz/korpus/"$ziel" >build-fuzz/"$ziel".log 2>&1; then
     tail -n 2 build-fuzz/"$ziel".log
   else
