@@ -17,7 +17,7 @@ inline TTestKern& fuzzKern()
     static char name[] = "fuzz";
     static char* argv[] = {name, nullptr};
     static QCoreApplication* app = new QCoreApplication(argc, argv); // timers of the core need one
-    static TTestKern* kern = new TTestKern; // outlives the fuzzer's exit handlers
+    static TTestKern* kern = new TTestKern;                          // outlives the fuzzer's exit handlers
     (void)app;
     return *kern;
 }
@@ -36,8 +36,8 @@ inline void fuzzDatei(const QString& pfad, const QByteArray& inhalt)
 }
 
 // The fuzzer's verdict on a broken promise of a reader.
-#define FUZZ_PRUEFEN(bedingung)                                                                    \
-    do {                                                                                           \
-        if (!(bedingung))                                                                          \
-            std::abort();                                                                          \
+#define FUZZ_PRUEFEN(bedingung)                                                                                        \
+    do {                                                                                                               \
+        if (!(bedingung))                                                                                              \
+            std::abort();                                                                                              \
     } while (false)

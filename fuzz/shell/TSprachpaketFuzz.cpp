@@ -27,8 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
         TPorts ports = tk.fakes().ports();
         ports.komponenten = &fenster;
         k.setPorts(ports);
-        tk.historieSchreiben({ziehung(QDate(2016, 4, 8), {3, 5, 7, 20, 44}, 2, 9),
-                              ziehung(QDate(2016, 4, 12), {1, 2, 3, 4, 5}, 1, 12)});
+        tk.historieSchreiben(
+            {ziehung(QDate(2016, 4, 8), {3, 5, 7, 20, 44}, 2, 9), ziehung(QDate(2016, 4, 12), {1, 2, 3, 4, 5}, 1, 12)});
         return true;
     }();
     (void)eingerichtet;

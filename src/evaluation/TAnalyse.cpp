@@ -9,6 +9,7 @@
 #include "shell/TDateiSchreiber.h"
 #include "shell/TDatum.h"
 #include "shell/TKern.h"
+#include "shell/TSanduhr.h"
 #include "shell/TZahlText.h"
 
 #include <algorithm>
@@ -21,19 +22,6 @@ namespace {
 
 const QString Stoppknopf = u"SpeedButton27"_s;
 const QString Startknoepfe[] = {u"BitBtn9"_s, u"BitBtn19"_s};
-
-// The busy cursor for the length of a scope, restored on every way out.
-class TSanduhr
-{
-public:
-    explicit TSanduhr(IEreignisse& ereignisse) : m_ereignisse(ereignisse) { m_ereignisse.sanduhr(true); }
-    ~TSanduhr() { m_ereignisse.sanduhr(false); }
-    TSanduhr(const TSanduhr&) = delete;
-    TSanduhr& operator=(const TSanduhr&) = delete;
-
-private:
-    IEreignisse& m_ereignisse;
-};
 
 QString kurz(double tag)
 {

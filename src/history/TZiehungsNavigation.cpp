@@ -5,27 +5,13 @@
 #include "platform/IZiehungsEingabe.h"
 #include "shell/TDatum.h"
 #include "shell/TKern.h"
+#include "shell/TSanduhr.h"
 
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-// The busy cursor for the length of a scope, restored on every way out.
-class TSanduhr
-{
-public:
-    explicit TSanduhr(IEreignisse& ereignisse) : m_ereignisse(ereignisse) { m_ereignisse.sanduhr(true); }
-    ~TSanduhr() { m_ereignisse.sanduhr(false); }
-    TSanduhr(const TSanduhr&) = delete;
-    TSanduhr& operator=(const TSanduhr&) = delete;
-
-private:
-    IEreignisse& m_ereignisse;
-};
-
-} // namespace
+namespace {} // namespace
 
 void TZiehungsNavigation::gehe(int position, bool positionNachziehen)
 {

@@ -129,22 +129,22 @@ QStringList TMeldungen::deutsch()
         u"Keine gültige http- oder https-Adresse, sie wird nicht geöffnet: "_s,                        // 102
         u"Die Adresse des Warenkorbs ist länger als 2048 Zeichen und wird nicht geöffnet."_s,          // 103
         u"TEXT1/TEXT2 nicht gespeichert: kein Schlüsselbund erreichbar. Bitte erneut eingeben."_s,     // 104
-        QString(), // 105
-        QString(), // 106
-        QString(), // 107
-        QString(), // 108
-        QString(), // 109
+        QString(),                                                                                     // 105
+        QString(),                                                                                     // 106
+        QString(),                                                                                     // 107
+        QString(),                                                                                     // 108
+        QString(),                                                                                     // 109
         // Texts of the windows that are no captions of controls.
         u"Diagramm als Bild speichern"_s, // 110
         u"PNG-Bild|*.png"_s,              // 111
         u"kein Proxy"_s,                  // 112
         u"nicht eingestellt"_s,           // 113
-        QString(), // 114
-        QString(), // 115
-        QString(), // 116
-        QString(), // 117
-        QString(), // 118
-        QString(), // 119
+        QString(),                        // 114
+        QString(),                        // 115
+        QString(),                        // 116
+        QString(),                        // 117
+        QString(),                        // 118
+        QString(),                        // 119
         // Texts of a damaged start.
         u"Die Einstellungen sind nicht lesbar (%1). Es gelten die Vorgaben; die Datei wird beim Beenden nicht überschrieben."_s, // 120
         u"%1 Einträge der Einstellungsdatei sind beschädigt und werden übergangen. Beim Beenden bleibt die alte Datei mit der Endung .beschaedigt erhalten."_s, // 121

@@ -36,7 +36,7 @@ public:
 
 private:
     QString m_pfad;
-    QString m_lesefehler; // the file exists but could not be read: it must not be overwritten
+    QString m_lesefehler;  // the file exists but could not be read: it must not be overwritten
     int m_uebergangen = 0; // lines that could not be read
     bool m_gesichert = false;
 };

@@ -4,6 +4,7 @@
 #include "platform/IEreignisse.h"
 #include "shell/TDatum.h"
 #include "shell/TKern.h"
+#include "shell/TSanduhr.h"
 #include "shell/TZahlText.h"
 
 #include <algorithm>
@@ -17,19 +18,6 @@ namespace {
 // Counting tables of the statistics: numbers, run starts and stars 0-50, cross sums 0-279.
 constexpr int TabelleBis = 50;
 constexpr int QuersummeBis = 279;
-
-// The busy cursor for the lifetime of an operation, restored on every way out.
-class TSanduhr
-{
-public:
-    explicit TSanduhr(IEreignisse& ereignisse) : m_ereignisse(ereignisse) { m_ereignisse.sanduhr(true); }
-    ~TSanduhr() { m_ereignisse.sanduhr(false); }
-    TSanduhr(const TSanduhr&) = delete;
-    TSanduhr& operator=(const TSanduhr&) = delete;
-
-private:
-    IEreignisse& m_ereignisse;
-};
 
 bool imFenster(double datum, double start, double ende, bool startInklusiv)
 {

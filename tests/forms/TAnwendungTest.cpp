@@ -2,6 +2,7 @@
 #include "forms/TAktionen.h"
 #include "forms/TForm1.h"
 #include "shell/TRegDateiSpeicher.h"
+#include "support/TOhneFenster.h"
 #include "support/TTestKern.h"
 
 #include <QCheckBox>
@@ -14,20 +15,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// Fake ports for everything that would open a window or reach outside.
-TPorts ohneFenster(TTestPorts& f)
-{
-    TPorts p;
-    p.dialoge = &f.dialoge;
-    p.shell = &f.shell;
-    p.klang = &f.klang;
-    p.uhr = &f.uhr;
-    p.http = &f.http;
-    p.zahlenwahl = &f.zahlenwahl;
-    p.ziehungsEingabe = &f.ziehungsEingabe;
-    return p;
-}
 
 template <typename T>
 T* finde(QWidget* fenster, const QString& name)

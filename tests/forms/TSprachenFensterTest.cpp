@@ -1,3 +1,4 @@
+#include "support/TOhneFenster.h"
 #include "support/TTestKern.h"
 
 #include "TSprachSchreiber.h"
@@ -51,21 +52,6 @@ QStringList zeilenVon(const QString& pfad)
     QFile datei(pfad);
     EXPECT_TRUE(datei.open(QIODevice::ReadOnly)) << pfad.toStdString();
     return TTextZeilen::zeilen(datei.readAll());
-}
-
-// Fake ports for everything that would open a window or reach outside; the windows are
-// the program's own.
-TPorts ohneFenster(TTestPorts& f)
-{
-    TPorts p;
-    p.dialoge = &f.dialoge;
-    p.shell = &f.shell;
-    p.klang = &f.klang;
-    p.uhr = &f.uhr;
-    p.http = &f.http;
-    p.zahlenwahl = &f.zahlenwahl;
-    p.ziehungsEingabe = &f.ziehungsEingabe;
-    return p;
 }
 
 bool mitCaption(const IKomponente& k)
