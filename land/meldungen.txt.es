@@ -78,16 +78,19 @@ número de campos incorrecto
 fecha repetida en el archivo
 %1 sorteos exportados.
 La línea de cabecera no nombra todas las columnas date, n1-n5, s1, s2.
-
-
-
-
+No queda ningún número para las apuestas: cambie los parámetros
+Quedan menos de cinco números distintos para las apuestas: cambie los parámetros
+«%1» no es un número entero válido
+Los pesos dan más de %1 entradas en la lista de números
 
 No hay ningún servidor configurado para los datos de sorteos (Opciones de Internet)
 Los datos de sorteos se están actualizando; espere, por favor.
 El puerto del proxy «%1» no es un número entero de 0 a 65535.
 Respuesta del servicio de sorteos ilegible; no se ha guardado nada
 
+Ronda %1/%2
+Análisis detenido tras %1 de %2 rondas
+¿Cuántas veces alcanzó cada apuesta el umbral? (0 = apuesta 1)
 
 
 
@@ -95,14 +98,11 @@ Respuesta del servicio de sorteos ilegible; no se ha guardado nada
 
 
 
-
-
-
-
-
-
-
-
+No hay ningún servidor válido configurado para la cesta (Opciones de Internet); no se ha enviado nada.
+No hay ningún servidor válido configurado para los scripts de clics (Opciones de Internet).
+Dirección http o https no válida; no se abre: 
+La dirección de la cesta tiene más de 2048 caracteres y no se abre.
+TEXT1/TEXT2 no guardados: no hay ningún depósito de claves accesible. Vuelva a introducirlos.
 
 
 
@@ -118,6 +118,6 @@ sin configurar
 
 
 
-
-
-
+No se puede leer la configuración (%1). Se aplican los valores predeterminados; el archivo no se sobrescribirá al salir.
+%1 entradas del archivo de configuración están dañadas y se omiten. Al salir se conserva el archivo antiguo con la extensión .beschaedigt.
+Los datos de sorteos terminaban con una entrada incompleta (%1 bytes); se ha eliminado.

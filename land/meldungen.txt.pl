@@ -78,16 +78,19 @@ zła liczba pól
 data występuje w pliku dwa razy
 Wyeksportowane losowania: %1.
 Wiersz nagłówka nie zawiera wszystkich kolumn date, n1-n5, s1, s2.
-
-
-
-
+Nie została żadna liczba do zakładów: zmień parametry
+Do zakładów zostało mniej niż pięć różnych liczb: zmień parametry
+„%1” nie jest prawidłową liczbą całkowitą
+Wagi dają ponad %1 pozycji na liście liczb
 
 Nie ustawiono serwera danych losowań (Ustawienia internetu)
 Dane losowań są właśnie aktualizowane, proszę czekać.
 Port proxy „%1” nie jest liczbą całkowitą od 0 do 65535.
 Nieczytelna odpowiedź serwisu losowań; nic z niej nie zapisano
 
+Runda %1/%2
+Analiza zatrzymana; wykonane rundy: %1 z %2
+Ile razy każdy zakład osiągnął próg? (0 = zakład 1)
 
 
 
@@ -95,14 +98,11 @@ Nieczytelna odpowiedź serwisu losowań; nic z niej nie zapisano
 
 
 
-
-
-
-
-
-
-
-
+Nie ustawiono prawidłowego serwera koszyka (Ustawienia internetu); nic nie wysłano.
+Nie ustawiono prawidłowego serwera skryptów kliknięć (Ustawienia internetu).
+Nieprawidłowy adres http lub https; nie zostanie otwarty: 
+Adres koszyka jest dłuższy niż 2048 znaków i nie zostanie otwarty.
+Nie zapisano TEXT1/TEXT2: brak dostępnej bazy kluczy. Wpisz je ponownie.
 
 
 
@@ -118,6 +118,6 @@ nie ustawiono
 
 
 
-
-
-
+Nie można odczytać ustawień (%1). Obowiązują wartości domyślne; plik nie zostanie nadpisany przy zamykaniu.
+Uszkodzone wpisy pliku ustawień: %1; zostaną pominięte. Przy zamykaniu stary plik zostanie zachowany z rozszerzeniem .beschaedigt.
+Dane losowań kończyły się niepełnym wpisem (bajtów: %1); został usunięty.
