@@ -124,6 +124,13 @@ int TAnalyse::rundenGrenze()
     return anzahl == 0 ? 0 : int(std::min<qsizetype>(anzahl + 1, INT_MAX));
 }
 
+bool TAnalyse::startFrage(int vorDatum, int nachDatum, int titel)
+{
+    const QString frage =
+        m_kern.Meldung(vorDatum) + u' ' + kurz(m_kern.optionen().DateTimePicker(1)) + u' ' + m_kern.Meldung(nachDatum);
+    return m_kern.dialoge().frage(frage, m_kern.Meldung(titel));
+}
+
 void TAnalyse::BitBtn9Click()
 {
     if (m_laeuft)
@@ -131,8 +138,7 @@ void TAnalyse::BitBtn9Click()
     TOptionen& o = m_kern.optionen();
     TFormFelder& f = m_kern.felder();
     TStatusLeiste& status = m_kern.status();
-    const QString frage = m_kern.Meldung(40) + u' ' + kurz(o.DateTimePicker(1)) + u' ' + m_kern.Meldung(41);
-    if (!m_kern.dialoge().frage(frage, m_kern.Meldung(42)))
+    if (!startFrage(40, 41, 42))
         return;
 
     TLauf lauf(*this);
@@ -216,8 +222,7 @@ void TAnalyse::BitBtn19Click()
     TOptionen& o = m_kern.optionen();
     TFormFelder& f = m_kern.felder();
     TStatusLeiste& status = m_kern.status();
-    const QString frage = m_kern.Meldung(55) + u' ' + kurz(o.DateTimePicker(1)) + u' ' + m_kern.Meldung(56);
-    if (!m_kern.dialoge().frage(frage, m_kern.Meldung(57)))
+    if (!startFrage(55, 56, 57))
         return;
 
     TLauf lauf(*this);

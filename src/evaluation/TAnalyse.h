@@ -59,6 +59,8 @@ private:
     std::optional<double> zielDatum(double tag);
     bool historieLeer();
     int rundenGrenze();
+    // The question before a run: the start date between two texts; true to go on.
+    bool startFrage(int vorDatum, int nachDatum, int titel);
 
     TKern& m_kern;
     std::function<void()> m_berechnung;
