@@ -9,6 +9,7 @@
 #include "platform/IUhr.h"
 #include "shell/TDatum.h"
 #include "shell/TKern.h"
+#include "shell/TTextZeilen.h"
 #include "shell/TZahlText.h"
 
 using namespace Qt::StringLiterals;
@@ -69,21 +70,7 @@ QDate TAktualisierung::naechsterTag(const QDate& tag)
 
 QStringList TAktualisierung::antwortZeilen(const QString& text)
 {
-    QStringList zeilen;
-    const qsizetype laenge = text.size();
-    qsizetype anfang = 0;
-    for (qsizetype i = 0; i < laenge; ++i) {
-        const QChar c = text.at(i);
-        if (c != u'\r' && c != u'\n')
-            continue;
-        zeilen.append(text.mid(anfang, i - anfang));
-        if (c == u'\r' && i + 1 < laenge && text.at(i + 1) == u'\n')
-            ++i;
-        anfang = i + 1;
-    }
-    if (anfang < laenge)
-        zeilen.append(text.mid(anfang));
-    return zeilen;
+    return TTextZeilen::zeilen(text);
 }
 
 std::optional<QVector<TZiehung>> TAktualisierung::antwortLesen(const QStringList& zeilen, double datum, int sternMax)
