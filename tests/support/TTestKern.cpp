@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QTextStream>
 
+#include <stdexcept>
+
 using namespace Qt::StringLiterals;
 
 TTestKern::TTestKern(const TSpielregeln& regeln)
@@ -45,10 +47,10 @@ QString datenPfad(const QString& name)
 QVector<TZiehung> echteHistorie()
 {
     QFile datei(datenPfad(u"euromillions.csv"_s));
-    if (!datei.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        ADD_FAILURE() << "cannot read the real history: " << datei.fileName().toStdString();
-        return {};
-    }
+    // Tests index into this history: an empty one would crash them instead of failing.
+    if (!datei.open(QIODevice::ReadOnly | QIODevice::Text))
+        throw std::runtime_error("cannot read the real history " + datei.fileName().toStdString() + ": " +
+                                 datei.errorString().toStdString());
     QVector<TZiehung> ziehungen;
     QTextStream ein(&datei);
     ein.readLine(); // header

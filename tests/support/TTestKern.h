@@ -37,7 +37,8 @@ private:
 // A draw from a date and its five numbers and two stars.
 TZiehung ziehung(const QDate& datum, std::initializer_list<int> zahlen, int s1, int s2);
 
-// The real draw history from the shared data folder, oldest first.
+// The real draw history of the repository's data folder, oldest first. Throws when the file
+// cannot be read, which fails the running test with the reason.
 QVector<TZiehung> echteHistorie();
-// Path of a file in the shared data folder.
+// Path of a file in the repository's data folder.
 QString datenPfad(const QString& name);
