@@ -77,8 +77,9 @@ TEST_P(TOrteAnlage, HomeAndShippedFilesFollowTheLayout)
     EXPECT_TRUE(QFileInfo(orte.Home).isDir());
     EXPECT_EQ(orte.mitgeliefert(u"land/EuroVek.txt"_s), basis + QString::fromUtf8(a.landDatei));
     EXPECT_EQ(orte.mitgeliefert(u"data/euromillions.csv"_s), basis + QString::fromUtf8(a.ziehungen));
-    if (!a.homeBeimProgramm)
+    if (!a.homeBeimProgramm) {
         EXPECT_FALSE(orte.datenOrdner.contains(orte.Home)) << "the player's own folder holds no shipped files";
+    }
     EXPECT_TRUE(QDir(programm).entryList({u".eurovek-probe*"_s}, QDir::Hidden | QDir::Files).isEmpty());
 }
 
