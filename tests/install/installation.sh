@@ -93,7 +93,7 @@ ziehungen=$(sed -n 's/.*Ziehungen : *\([0-9]*\).*/\1/p' "$tmp/stats.txt" | head 
 "$cli" tips --lucky 42 >"$tmp/tips.txt" 2>"$tmp/tips.err" ||
   { cat "$tmp/tips.err" >&2; fehler "eurovek-cli tips --lucky 42 failed"; }
 # A computed row: five numbers and two stars.
-grep -Eq '([0-9]+ +){6}[0-9]+' "$tmp/tips.txt" || { cat "$tmp/tips.txt" >&2; fehler "tips printed no row"; }
+grep -Eq '^row +1: +([0-9]+ +){6}[0-9]+' "$tmp/tips.txt" || { cat "$tmp/tips.txt" >&2; fehler "tips printed no row"; }
 
 # Nothing of the player's lands in the prefix.
 programme=$(cd "$prefix/bin" && ls -A | tr '\n' ' ')
