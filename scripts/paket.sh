@@ -10,4 +10,7 @@ cmake -S . -B build-paket -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DEUROVEK_TESTS=OFF -DEUROVEK_BENCH=OFF -DEUROVEK_WERROR=OFF >/dev/null
 cmake --build build-paket -j "$(nproc)"
 (cd build-paket && cpack -G DEB)
-ls -l build-paket/*.deb
+for paket in build-paket/*.deb; do
+  ls -l "$paket"
+  dpkg-deb --field "$paket" Depends Recommends
+done
