@@ -137,7 +137,9 @@ TEST(TAnwendung, TheImportButtonOffersAFileOrAnAddressAndRemembersTheAddress)
         ASSERT_EQ(server.anfragen.size(), 1);
         EXPECT_TRUE(t.fakes().dialoge.fehlerTexte.isEmpty());
         EXPECT_EQ(t.kern().historie().ziehungen().size(), 2);
-        EXPECT_TRUE(finde<QLabel>(&anwendung.form1(), u"Label35"_s)->text().startsWith(u"Di 12.04.16"_s));
+        ASSERT_EQ(t.fakes().dialoge.meldungen.size(), 1);
+        EXPECT_TRUE(t.fakes().dialoge.meldungen[0].startsWith(u"1 Ziehungen hinzugefügt"_s))
+            << t.fakes().dialoge.meldungen[0].toStdString();
 
         // The file item still asks for a file; cancelled, nothing happens.
         finde<QAction>(&anwendung.form1(), u"ImportDatei1"_s)->trigger();

@@ -704,8 +704,9 @@ TEST_P(TErststart, StartUp)
     fall.vorbereiten(t);
     t.kern().start().FormCreate();
     EXPECT_EQ(QFileInfo::exists(t.kern().zahlenPfad()), fall.historieDa);
-    if (fall.historieDa)
+    if (fall.historieDa) {
         EXPECT_EQ(t.kern().historie().ziehungen(), fall.erwartet);
+    }
     EXPECT_EQ(t.fakes().dialoge.meldungen, fall.meldungen(t));
     EXPECT_TRUE(t.fakes().dialoge.fehlerTexte.isEmpty()) << "the start goes on";
     EXPECT_TRUE(t.kern().felder().sortieren);
@@ -733,12 +734,8 @@ const TErstFall ErstFaelle[] = {
      [](TTestKern&) { return QStringList(); }},
     {"ShippedDrawsInAnyOrderAreStoredInDateOrder", false,
      [](TTestKern& t) {
-         schreiben(mitgeliefert(t), "date,n1,n2,n3,n4,n5,s1,s2
-2016-04-12,6,7,8,9,10,3,4
-"
-                                    "2016-04-13,1,2,3,4,5,1,2
-2016-04-08,1,2,3,4,5,1,2
-");
+         schreiben(mitgeliefert(t), "date,n1,n2,n3,n4,n5,s1,s2\n2016-04-12,6,7,8,9,10,3,4\n"
+                                    "2016-04-13,1,2,3,4,5,1,2\n2016-04-08,1,2,3,4,5,1,2\n");
      },
      ZweiZiehungen, true, [](TTestKern& t) { return QStringList{t.kern().Meldung(130).arg(u"2"_s, u"12.04.2016"_s)}; }},
     {"NoShippedDraws",
@@ -749,24 +746,19 @@ const TErstFall ErstFaelle[] = {
      [](TTestKern& t) {
          return QStringList{t.kern().Meldung(131).arg(unlesbar(t.kern().orte().mitgeliefert(TStart::Mitgeliefert)))};
      }},
-    {
-        "ShippedDrawsWithoutAValidLine",
-        false,
-        [](TTestKern& t) { schreiben(mitgeliefert(t), "date,n1,n2,n3,n4,n5,s1,s2
-2016-04-13,1,2,3,4,5,1,2
-"); },
-     {}, false,
-     [](TTestKern& t) {
-        return QStringList{t.kern().Meldung(131).arg(t.kern().Meldung(132).arg(mitgeliefert(t)))};
-     }
-        },
-        {"ShippedDrawsThatAreAFolder",
-         false,
-         [](TTestKern& t) { QDir().mkpath(mitgeliefert(t)); },
-         {},
-         false,
-         [](TTestKern& t) { return QStringList{t.kern().Meldung(131).arg(unlesbar(mitgeliefert(t)))}; }},
-    };
+    {"ShippedDrawsWithoutAValidLine",
+     false,
+     [](TTestKern& t) { schreiben(mitgeliefert(t), "date,n1,n2,n3,n4,n5,s1,s2\n2016-04-13,1,2,3,4,5,1,2\n"); },
+     {},
+     false,
+     [](TTestKern& t) { return QStringList{t.kern().Meldung(131).arg(t.kern().Meldung(132).arg(mitgeliefert(t)))}; }},
+    {"ShippedDrawsThatAreAFolder",
+     false,
+     [](TTestKern& t) { QDir().mkpath(mitgeliefert(t)); },
+     {},
+     false,
+     [](TTestKern& t) { return QStringList{t.kern().Meldung(131).arg(unlesbar(mitgeliefert(t)))}; }},
+};
 
 INSTANTIATE_TEST_SUITE_P(Erststart, TErststart, testing::ValuesIn(ErstFaelle),
                          [](const testing::TestParamInfo<TErstFall>& info) { return std::string(info.param.name); });
