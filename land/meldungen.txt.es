@@ -121,3 +121,19 @@ sin configurar
 No se puede leer la configuración (%1). Se aplican los valores predeterminados; el archivo no se sobrescribirá al salir.
 %1 entradas del archivo de configuración están dañadas y se omiten. Al salir se conserva el archivo antiguo con la extensión .beschaedigt.
 Los datos de sorteos terminaban con una entrada incompleta (%1 bytes); se ha eliminado.
+
+
+
+
+
+
+
+¡Bienvenido! Los datos de sorteos se han creado a partir de los sorteos incluidos con el programa: %1 sorteos, el último del %2. Para actualizarlos, use «Importar sorteos…» en la página «Historial de sorteos» con un archivo CSV o una dirección de Internet, o configure un servidor para los datos de sorteos en la página «Opciones de Internet».
+No se pueden leer los sorteos incluidos (%1); el programa se inicia sin datos de sorteos. Cargue sorteos con «Importar sorteos…» en la página «Historial de sorteos».
+%1: ningún sorteo válido
+No hay sorteos guardados: cargue primero sorteos («Importar sorteos…» en la página «Historial de sorteos»); después se podrán calcular las apuestas.
+No hay ningún sorteo entre el %1 y el %2: elija una fecha de inicio anterior en la página «Gráfico»; después se podrán calcular las apuestas.
+Dirección de Internet del archivo CSV (http:// o https://):
+No se ha podido cargar %1: %2
+%1 ocupa más de %2 MB y no se carga.
+Dirección http o https no válida: %1

@@ -121,3 +121,19 @@ nie ustawiono
 Nie można odczytać ustawień (%1). Obowiązują wartości domyślne; plik nie zostanie nadpisany przy zamykaniu.
 Uszkodzone wpisy pliku ustawień: %1; zostaną pominięte. Przy zamykaniu stary plik zostanie zachowany z rozszerzeniem .beschaedigt.
 Dane losowań kończyły się niepełnym wpisem (bajtów: %1); został usunięty.
+
+
+
+
+
+
+
+Witaj! Dane losowań utworzono z losowań dostarczonych z programem: losowań: %1, ostatnie z dnia %2. Aby je zaktualizować, użyj „Importuj losowania…” na stronie „Archiwum losowań” z plikiem CSV lub adresem internetowym albo ustaw serwer danych losowań na stronie „Ustawienia internetu”.
+Nie można odczytać dostarczonych losowań (%1); program uruchamia się bez danych losowań. Wczytaj losowania za pomocą „Importuj losowania…” na stronie „Archiwum losowań”.
+%1: brak prawidłowego losowania
+Nie zapisano żadnych losowań: najpierw wczytaj losowania („Importuj losowania…” na stronie „Archiwum losowań”), potem można obliczyć zakłady.
+Między %1 a %2 nie ma żadnego losowania: ustaw wcześniejszą datę początkową na stronie „Wykres”, potem można obliczyć zakłady.
+Adres internetowy pliku CSV (http:// lub https://):
+Nie udało się pobrać %1: %2
+%1 jest większy niż %2 MB i nie zostanie pobrany.
+Nieprawidłowy adres http lub https: %1

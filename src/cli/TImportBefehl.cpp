@@ -1,7 +1,9 @@
 #include "cli/TImportBefehl.h"
 
+#include "cli/TArgumentFehler.h"
 #include "cli/TArgumente.h"
 #include "cli/TKonsolenLauf.h"
+#include "history/TAktualisierung.h"
 #include "history/TCsvAustausch.h"
 
 #include <QJsonArray>
@@ -15,22 +17,39 @@ QString TImportBefehl::name() const
 
 QString TImportBefehl::aufruf() const
 {
-    return u"import FILE.csv"_s;
+    return u"import FILE.csv|URL"_s;
 }
 
 QString TImportBefehl::beschreibung() const
 {
     return u"Merges the draws of a CSV file (date,n1,n2,n3,n4,n5,s1,s2) into the history of Home, creating it when "_s
            u"there is none. A stored date is replaced only when its numbers differ; a line that breaks the game "_s
-           u"rules of its date is refused with its reason, the others are taken."_s;
+           u"rules of its date is refused with its reason, the others are taken.\n"_s
+           u"Instead of a file, an http:// or https:// address of such a file is fetched (at most "_s +
+           QString::number(TCsvAustausch::MaxGroesse / (1024 * 1024)) +
+           u" MB, the server's certificate verified, through the proxy of the settings file); when the fetch "_s
+           u"fails, nothing is written."_s;
 }
 
 TErgebnis TImportBefehl::ausfuehren(TKonsolenLauf& lauf, const TArgumente& a) const
 {
-    a.positionenPruefen(1, u"CSV file"_s);
+    a.positionenPruefen(1, u"CSV file or address"_s);
     TKern& kern = lauf.kern();
-    const QString pfad = a.positionen().first();
-    const TImportBericht bericht = TCsvAustausch::importieren(pfad, kern.historie().datei());
+    const QString quelle = a.positionen().first();
+    const bool adresse = TCsvAustausch::istAdresse(quelle);
+    if (adresse) {
+        const QString schema = quelle.trimmed().section(u"://"_s, 0, 0).toLower();
+        if (schema != u"http"_s && schema != u"https"_s)
+            throw TArgumentFehler(quelle + u": only http:// and https:// addresses are fetched"_s);
+    }
+    TImportBericht bericht;
+    if (adresse) {
+        THttpAnfrage anfrage = TAktualisierung::anfrageUeberProxy(kern.optionen(), kern.meldungen());
+        anfrage.adresse = quelle;
+        bericht = TCsvAustausch::adresseImportieren(kern.http(), anfrage, kern.historie().datei(), kern.meldungen());
+    } else {
+        bericht = TCsvAustausch::importieren(quelle, kern.historie().datei());
+    }
     kern.historie().verwerfen();
 
     QJsonArray abgelehnt;
@@ -41,7 +60,7 @@ TErgebnis TImportBefehl::ausfuehren(TKonsolenLauf& lauf, const TArgumente& a) co
                                      {u"reason"_s, TCsvAustausch::grundText(ablehnung, kern.meldungen())},
                                      {u"text"_s, ablehnung.text}});
     }
-    TErgebnis ergebnis{QJsonObject{{u"file"_s, pfad},
+    TErgebnis ergebnis{QJsonObject{{adresse ? u"address"_s : u"file"_s, quelle},
                                    {u"added"_s, bericht.hinzugefuegt},
                                    {u"replaced"_s, bericht.ersetzt},
                                    {u"unchanged"_s, bericht.unveraendert},
@@ -50,7 +69,7 @@ TErgebnis TImportBefehl::ausfuehren(TKonsolenLauf& lauf, const TArgumente& a) co
     // A header without the needed columns leaves the whole file unread: nothing was imported.
     if (kopfUnvollstaendig) {
         ergebnis.fehlgeschlagen = true;
-        ergebnis.fehler = pfad + u": "_s + kern.Meldung(79);
+        ergebnis.fehler = quelle + u": "_s + kern.Meldung(79);
     }
     return ergebnis;
 }

@@ -2,8 +2,8 @@
 
 #include "cli/TBefehl.h"
 
-// "import FILE.csv": merges the draws of a CSV file into the history, as the database
-// page's import button does.
+// "import FILE.csv|URL": merges the draws of a CSV file, or of one fetched from an address,
+// into the history, as the database page's import button does.
 class TImportBefehl : public TBefehl
 {
 public:

@@ -20,7 +20,7 @@ void TKonsolenLauf::historieNoetig()
     if (!m_kern.historie().datei().existiert())
         throw TFehler(
             TZiehungsDatei::fehlerText(m_kern.zahlenPfad(), u"no history file; load the draws first "_s +
-                                                                u"(eurovek-cli import FILE.csv or update)"_s));
+                                                                u"(eurovek-cli import FILE.csv|URL or update)"_s));
 }
 
 void TKonsolenLauf::datumSetzen(int picker, const QDate& datum, const QString& option)

@@ -7,7 +7,8 @@
 #include <QDate>
 
 // One run of the companion: the core over Home with the console's ports, its options
-// restored from the settings file by the window's own start-up. The store is never saved.
+// restored from the settings file by the window's own start-up, which also creates the
+// history from the shipped draws on the very first start. The store is never saved.
 class TKonsolenLauf
 {
 public:
@@ -18,8 +19,9 @@ public:
     TKonsolenPorts& ports() { return m_ports; }
     TKonsolenDialoge& dialoge() { return m_ports.dialoge; }
 
-    // Throws TFehler when Home holds no history file. The core would create an empty one
-    // and carry on; a command that reads draws has nothing to work on then.
+    // Throws TFehler when Home holds no history file (the first start could not take the
+    // shipped draws). The core would create an empty one and carry on; a command that reads
+    // draws has nothing to work on then.
     void historieNoetig();
     // Sets a date picker as the window's user would; a date it refuses is a bad argument.
     void datumSetzen(int picker, const QDate& datum, const QString& option);

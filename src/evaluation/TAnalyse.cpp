@@ -138,6 +138,15 @@ void TAnalyse::BitBtn9Click()
     TOptionen& o = m_kern.optionen();
     TFormFelder& f = m_kern.felder();
     TStatusLeiste& status = m_kern.status();
+    // A start before the first draw of the statistics' window would stop the calculation with
+    // its word in every round until the window holds a draw: it is said once, before the start.
+    if (m_kern.historie().datei().existiert() && !historieLeer()) {
+        if (const auto grund = TBerechnung::ohneZiehungen(m_kern.historie().ziehungen(), o.DateTimePicker(2),
+                                                          o.DateTimePicker(1), m_kern.meldungen())) {
+            m_kern.dialoge().fehler(*grund);
+            return;
+        }
+    }
     if (!startFrage(40, 41, 42))
         return;
 

@@ -45,7 +45,9 @@ QStringList TAktionen::verbinden(QWidget* form1, TKern& kern)
     an(u"SpeedButton7"_s, [](TKern& k) { k.navigation().SpeedButton7Click(); });
     an(u"BitBtn8"_s, [](TKern& k) { k.navigation().BitBtn8Click(); });
     an(u"BitBtn6"_s, [](TKern& k) { k.navigation().BitBtn4Click(); });
-    an(u"BitBtn20"_s, [](TKern& k) { k.austausch().BitBtn20Click(); });
+    // The import button opens its menu; its items do the work.
+    an(u"ImportDatei1"_s, [](TKern& k) { k.austausch().BitBtn20Click(); });
+    an(u"ImportAdresse1"_s, [](TKern& k) { k.austausch().ImportAdresse1Click(); });
     an(u"BitBtn21"_s, [](TKern& k) { k.austausch().BitBtn21Click(); });
 
     // The tip sheet.

@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStyle>
@@ -90,8 +91,7 @@ QWidget* TDatenbankSeite::ziehungsGruppe()
     zeile2->addWidget(knopf(gruppe, u"BitBtn8"_s, u"Eingeben"_s, u"manuelle eingaben der Ziehungsdaten."_s));
     zeile2->addWidget(knopf(gruppe, u"BitBtn6"_s, u"Löschen"_s, u"Löschen der aktuell angezeigten Ziehung"_s));
     zeile2->addSpacing(12);
-    zeile2->addWidget(knopf(gruppe, u"BitBtn20"_s, u"Ziehungen importieren…"_s,
-                            u"Ziehungen aus einer CSV-Datei übernehmen (date,n1,n2,n3,n4,n5,s1,s2)"_s));
+    zeile2->addWidget(importKnopf(gruppe));
     zeile2->addWidget(
         knopf(gruppe, u"BitBtn21"_s, u"Ziehungen exportieren…"_s, u"Alle Ziehungen als CSV-Datei speichern"_s));
 
@@ -99,6 +99,19 @@ QWidget* TDatenbankSeite::ziehungsGruppe()
     layout->addLayout(zeile1);
     layout->addLayout(zeile2);
     return gruppe;
+}
+
+QPushButton* TDatenbankSeite::importKnopf(QWidget* gruppe)
+{
+    QPushButton* importieren =
+        knopf(gruppe, u"BitBtn20"_s, u"Ziehungen importieren…"_s,
+              u"Ziehungen aus einer CSV-Datei oder von einer Internetadresse übernehmen (date,n1,n2,n3,n4,n5,s1,s2)"_s);
+    // The source is chosen in the button's menu; each item is wired to its operation by name.
+    auto* quelle = new QMenu(importieren);
+    quelle->addAction(u"Aus einer &Datei…"_s)->setObjectName(u"ImportDatei1"_s);
+    quelle->addAction(u"Von einer &Internetadresse…"_s)->setObjectName(u"ImportAdresse1"_s);
+    importieren->setMenu(quelle);
+    return importieren;
 }
 
 QWidget* TDatenbankSeite::statistikGruppe()

@@ -4,6 +4,7 @@
 
 class TKern;
 class QDateEdit;
+class QPushButton;
 
 // The database page "Datenbank": the date of the current draw with its evaluation button,
 // update, manual entry and deletion of draws, the statistics buttons and the two analyses.
@@ -16,6 +17,8 @@ public:
 
 private:
     QWidget* ziehungsGruppe();
+    // "Ziehungen importieren…" with its menu: from a file or from an address.
+    QPushButton* importKnopf(QWidget* gruppe);
     QWidget* statistikGruppe();
     QWidget* analyseGruppe();
     void datumZeigen();

@@ -4,8 +4,11 @@
 #include "history/TZiehungsNavigation.h"
 #include "platform/IEreignisse.h"
 #include "platform/IZahlenwahlDialog.h"
+#include "shell/TDatum.h"
 #include "shell/TKern.h"
 #include "shell/TZahlText.h"
+
+#include <QFileInfo>
 
 #include <algorithm>
 
@@ -74,10 +77,34 @@ void TBerechnung::Label28Click()
     m_aktiv = false;
 }
 
+std::optional<QString> TBerechnung::ohneZiehungen(const QVector<TZiehung>& alle, double start, double ende,
+                                                  const TMeldungen& m)
+{
+    if (alle.isEmpty())
+        return m.Meldung(133);
+    const double ziel = TDatum::runden(ende);
+    const auto gewaehlt = std::find_if(alle.begin(), alle.end(), [ziel](const TZiehung& z) { return z.Datum >= ziel; });
+    const double bis = gewaehlt != alle.end() ? gewaehlt->Datum : alle.constLast().Datum;
+    if (std::any_of(alle.begin(), alle.end(), [&](const TZiehung& z) { return z.Datum >= start && z.Datum <= bis; }))
+        return std::nullopt;
+    return m.Meldung(134).arg(TDatum::kurz(TDatum::nach(start)), TDatum::kurz(TDatum::nach(bis)));
+}
+
 void TBerechnung::rechnen()
 {
     TFormFelder& f = m_kern.felder();
     TOptionen& o = m_kern.optionen();
+    // With no draw to count every statistic is 0, and rows would be made up from nothing:
+    // the run ends before it changes anything. A missing file holds no draw; anything else in
+    // its place is read and fails with its own error.
+    const bool vorhanden = QFileInfo::exists(m_kern.historie().datei().pfad());
+    if (const auto grund = ohneZiehungen(vorhanden ? m_kern.historie().ziehungen() : QVector<TZiehung>(),
+                                         o.DateTimePicker(2), o.DateTimePicker(1), m_kern.meldungen())) {
+        vorzeitigBeenden();
+        m_kern.status().setPanel(1, *grund);
+        m_kern.dialoge().fehler(*grund);
+        return;
+    }
     m_inReihen = false;
     m_startGesichert = false;
 

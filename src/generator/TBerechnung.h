@@ -3,11 +3,16 @@
 #include "generator/TLetzteZiehungen.h"
 #include "generator/TReihengenerator.h"
 #include "generator/TZahlenpool.h"
+#include "history/TZiehung.h"
 
 #include <QElapsedTimer>
 #include <QObject>
+#include <QVector>
+
+#include <optional>
 
 class TKern;
+class TMeldungen;
 
 // The calculation of tips behind the start button and Ctrl+R: captures the last three draws,
 // builds the number pool, then fills the twelve rows of the sheet attempt by attempt under
@@ -27,6 +32,12 @@ public:
     // changed are restored first.
     void Label28Click();
     void Berechnen1Click() { Label28Click(); }
+
+    // Why no calculation can start on the draws `alle`, whose statistics cover the draws from
+    // `start` to the draw that the end date `ende` selects (the first on or after it, else the
+    // last): there is no draw at all, or none in that window. Nothing when one can start.
+    static std::optional<QString> ohneZiehungen(const QVector<TZiehung>& alle, double start, double ende,
+                                                const TMeldungen& meldungen);
 
     // A calculation is under way (from the first press until it has wound down).
     bool aktiv() const { return m_aktiv; }

@@ -156,9 +156,7 @@ void TAktualisierung::einlesen(const TZiehungsDatei& datei)
 
         // cmbMethod is not passed on: whatever it shows, the client verifies the server and
         // offers TLS 1.2 or later only.
-        THttpAnfrage anfrage;
-        anfrage.proxyHost = o.text(u"ProxyHostEdit"_s).trimmed();
-        anfrage.proxyPort = proxyPort();
+        THttpAnfrage anfrage = anfrageUeberProxy(o, m_kern.meldungen());
         // Read anew for every request, as the user may change them meanwhile.
         const QString primaer = o.text(u"HostEdit"_s).trimmed();
         const QString ersatz = o.text(u"HostEdit2"_s).trimmed();
@@ -210,13 +208,16 @@ bool TAktualisierung::speichern(const TZiehungsDatei& datei, const QString& text
     return true;
 }
 
-quint16 TAktualisierung::proxyPort() const
+THttpAnfrage TAktualisierung::anfrageUeberProxy(const TOptionen& o, const TMeldungen& m)
 {
-    const QString text = m_kern.optionen().text(u"ProxyPortEdit"_s);
+    const QString text = o.text(u"ProxyPortEdit"_s);
     const auto port = zahlAus(text);
     if (!port || *port < 0 || *port > 65535)
-        throw TFehler(m_kern.Meldung(87).arg(text));
-    return static_cast<quint16>(*port);
+        throw TFehler(m.Meldung(87).arg(text));
+    THttpAnfrage anfrage;
+    anfrage.proxyHost = o.text(u"ProxyHostEdit"_s).trimmed();
+    anfrage.proxyPort = static_cast<quint16>(*port);
+    return anfrage;
 }
 
 bool TAktualisierung::schritt(double& tag)

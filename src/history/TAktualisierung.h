@@ -1,6 +1,7 @@
 #pragma once
 
 #include "history/TZiehung.h"
+#include "platform/IHttp.h"
 
 #include <QDate>
 #include <QString>
@@ -10,6 +11,8 @@
 #include <optional>
 
 class TKern;
+class TMeldungen;
+class TOptionen;
 class TZiehungsDatei;
 
 // The internet update of the history: asks the draw service for one draw day at a time,
@@ -39,6 +42,10 @@ public:
     // stars 1..sternMax. Nothing when any line fails, so a reply is stored whole or not at all.
     static std::optional<QVector<TZiehung>> antwortLesen(const QStringList& zeilen, double datum, int sternMax);
 
+    // A request through the proxy of the internet options page (ProxyHostEdit, ProxyPortEdit;
+    // an empty host: none). Throws TFehler when the port is no port number.
+    static THttpAnfrage anfrageUeberProxy(const TOptionen& optionen, const TMeldungen& meldungen);
+
     static QString primaerAdresse(const QString& host, const QDate& datum);
     static QString ersatzAdresse(const QString& host, const QDate& datum);
 
@@ -46,7 +53,6 @@ private:
     void einlesen(const TZiehungsDatei& datei);
     // Stores the reply's draws under `tag`; false when the reply cannot be read.
     bool speichern(const TZiehungsDatei& datei, const QString& text, double tag);
-    quint16 proxyPort() const;
     // Steps the request date and shows it in DateTimePicker1; false when the picker refuses it.
     bool schritt(double& tag);
     bool hostGesetzt() const;

@@ -2,6 +2,7 @@
 
 #include "generator/TSpielregeln.h"
 #include "history/TZiehungsDatei.h"
+#include "platform/IHttp.h"
 #include "shell/TDateiSchreiber.h"
 #include "shell/TDatum.h"
 #include "shell/TFehler.h"
@@ -9,7 +10,9 @@
 
 #include <QFile>
 #include <QHash>
+#include <QRegularExpression>
 #include <QStringDecoder>
+#include <QUrl>
 
 #include <algorithm>
 #include <map>
@@ -206,6 +209,42 @@ TImportBericht TCsvAustausch::importieren(const QString& csvPfad, const TZiehung
     const QByteArray inhalt = csv.readAll();
     if (csv.error() != QFileDevice::NoError)
         throw TFehler(TZiehungsDatei::fehlerText(csvPfad, csv.errorString()));
+    return inhaltImportieren(inhalt, historie);
+}
+
+bool TCsvAustausch::istAdresse(const QString& text)
+{
+    static const QRegularExpression schema(u"^[A-Za-z][A-Za-z0-9+.-]*://"_s);
+    return schema.match(text.trimmed()).hasMatch();
+}
+
+QByteArray TCsvAustausch::holen(IHttp& http, THttpAnfrage anfrage, const TMeldungen& m)
+{
+    const QString adresse = anfrage.adresse.trimmed();
+    const QUrl url(adresse, QUrl::StrictMode);
+    const QString schema = url.scheme().toLower();
+    if (!url.isValid() || (schema != u"http"_s && schema != u"https"_s) || url.host().isEmpty())
+        throw TFehler(m.Meldung(138).arg(adresse));
+    anfrage.adresse = adresse;
+    anfrage.maxGroesse = MaxGroesse;
+    const THttpAntwort antwort = http.holen(anfrage);
+    if (antwort.zuGross)
+        throw TFehler(m.Meldung(137).arg(adresse, QString::number(MaxGroesse / (1024 * 1024))));
+    // An error status says more as its status line than as Qt's text about it.
+    if (antwort.fehler)
+        throw TFehler(m.Meldung(136).arg(
+            adresse, antwort.status >= 400 || antwort.fehlerText.isEmpty() ? antwort.statusZeile : antwort.fehlerText));
+    return antwort.inhalt;
+}
+
+TImportBericht TCsvAustausch::adresseImportieren(IHttp& http, const THttpAnfrage& anfrage,
+                                                 const TZiehungsDatei& historie, const TMeldungen& meldungen)
+{
+    return inhaltImportieren(holen(http, anfrage, meldungen), historie);
+}
+
+TImportBericht TCsvAustausch::inhaltImportieren(const QByteArray& inhalt, const TZiehungsDatei& historie)
+{
     const TCsvLesung lesung = lesen(inhalt);
     QVector<TZiehung> alle = historie.existiert() ? historie.lesen() : QVector<TZiehung>();
     const QVector<TZiehung> vorher = alle;

@@ -7,8 +7,10 @@
 #include <QString>
 #include <QVector>
 
+class IHttp;
 class TMeldungen;
 class TZiehungsDatei;
+struct THttpAnfrage;
 
 // Why a CSV line was refused.
 enum class TCsvGrund {
@@ -58,9 +60,23 @@ public:
     // Merges the read draws into the history by date: a stored date is replaced only when its
     // values differ; the result stays in date order.
     static TImportBericht zusammenfuehren(QVector<TZiehung>& historie, const TCsvLesung& lesung);
-    // Reads the CSV file, merges, and writes the history once, atomically (nothing when
-    // nothing changed). Throws TFehler when a file cannot be read or written.
+    // Merges the draws of CSV text and writes the history once, atomically (nothing when
+    // nothing changed). Throws TFehler when the history cannot be read or written.
+    static TImportBericht inhaltImportieren(const QByteArray& inhalt, const TZiehungsDatei& historie);
+    // The same for a CSV file. Throws TFehler also when the file cannot be read.
     static TImportBericht importieren(const QString& csvPfad, const TZiehungsDatei& historie);
+
+    // The largest results file fetched from an address: the real one is about 60 kB.
+    static constexpr qint64 MaxGroesse = 4 * 1024 * 1024;
+    // The text has the form of an address ("scheme://…") rather than of a file name.
+    static bool istAdresse(const QString& text);
+    // Fetches a CSV file from an http or https address (the request's proxy, the size limit
+    // MaxGroesse). Throws TFehler with the player's text when the address is none of these,
+    // the fetch fails, or the file is too large.
+    static QByteArray holen(IHttp& http, THttpAnfrage anfrage, const TMeldungen& meldungen);
+    // Fetches and merges, as a file is merged; nothing is written when the fetch fails.
+    static TImportBericht adresseImportieren(IHttp& http, const THttpAnfrage& anfrage, const TZiehungsDatei& historie,
+                                             const TMeldungen& meldungen);
 
     static QByteArray exportText(const QVector<TZiehung>& ziehungen);
     // Writes every record, oldest first; returns how many.

@@ -1,8 +1,10 @@
 #include "history/TZiehungsAustausch.h"
 
 #include "evaluation/TScheinpruefung.h"
+#include "history/TAktualisierung.h"
 #include "history/TCsvAustausch.h"
 #include "shell/TKern.h"
+#include "shell/TSanduhr.h"
 
 using namespace Qt::StringLiterals;
 
@@ -12,7 +14,30 @@ void TZiehungsAustausch::BitBtn20Click()
     const auto pfad = m_kern.dialoge().dateiOeffnen(dialog);
     if (!pfad)
         return;
-    const TImportBericht bericht = TCsvAustausch::importieren(*pfad, m_kern.historie().datei());
+    berichten(TCsvAustausch::importieren(*pfad, m_kern.historie().datei()));
+}
+
+void TZiehungsAustausch::ImportAdresse1Click()
+{
+    TFormFelder& f = m_kern.felder();
+    const auto eingabe = m_kern.dialoge().eingabe(m_kern.Meldung(65), m_kern.Meldung(135), f.ImportAdresse);
+    if (!eingabe || eingabe->trimmed().isEmpty())
+        return;
+    // Kept even when the fetch fails: a mistyped address is corrected, not typed again.
+    f.ImportAdresse = eingabe->trimmed();
+    THttpAnfrage anfrage = TAktualisierung::anfrageUeberProxy(m_kern.optionen(), m_kern.meldungen());
+    anfrage.adresse = f.ImportAdresse;
+    const TZiehungsDatei& datei = m_kern.historie().datei(); // refused while the update holds it
+    TImportBericht bericht;
+    {
+        TSanduhr sanduhr(m_kern.ereignisse());
+        bericht = TCsvAustausch::adresseImportieren(m_kern.http(), anfrage, datei, m_kern.meldungen());
+    }
+    berichten(bericht);
+}
+
+void TZiehungsAustausch::berichten(const TImportBericht& bericht)
+{
     m_kern.historie().verwerfen();
     m_kern.dialoge().meldung(TCsvAustausch::berichtText(bericht, m_kern.meldungen()), m_kern.Meldung(65));
     m_kern.pruefung().SpeedButton5Click();

@@ -8,15 +8,17 @@
 struct THttpAnfrage
 {
     QString adresse;
-    QString proxyHost;   // empty: no proxy
+    QString proxyHost; // empty: no proxy
     quint16 proxyPort = 0;
+    qint64 maxGroesse = 0; // largest body taken, in bytes; 0: no limit
 };
 
 struct THttpAntwort
 {
-    bool fehler = true;       // no connection, time-out, or status 400 or higher
-    int status = 0;           // 0 when no response arrived
-    QString statusZeile;      // "HTTP/1.1 200 OK", or the error text when none arrived
+    bool fehler = true;   // no connection, time-out, status 400 or higher, or a body too large
+    bool zuGross = false; // the body grew past maxGroesse: the transfer was ended, nothing kept
+    int status = 0;       // 0 when no response arrived
+    QString statusZeile;  // "HTTP/1.1 200 OK", or the error text when none arrived
     QString fehlerText;
     QByteArray inhalt;
     QDateTime letzteAenderung; // Last-Modified, invalid when absent

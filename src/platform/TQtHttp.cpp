@@ -49,6 +49,17 @@ THttpAntwort TQtHttp::holen(const THttpAnfrage& anfrage)
     req.setSslConfiguration(tls);
 
     QNetworkReply* reply = m_netz->get(req);
+    // A body past the limit ends the transfer at once, whether the server announced its size or not.
+    bool zuGross = false;
+    if (anfrage.maxGroesse > 0) {
+        QObject::connect(reply, &QNetworkReply::downloadProgress, reply,
+                         [reply, &zuGross, max = anfrage.maxGroesse](qint64 empfangen, qint64 gesamt) {
+                             if (!zuGross && (empfangen > max || gesamt > max)) {
+                                 zuGross = true;
+                                 reply->abort();
+                             }
+                         });
+    }
     if (!reply->isFinished()) {
         QEventLoop warten;
         QObject::connect(reply, &QNetworkReply::finished, &warten, &QEventLoop::quit);
@@ -65,9 +76,15 @@ THttpAntwort TQtHttp::holen(const THttpAnfrage& anfrage)
     else
         antwort.statusZeile = antwort.fehlerText;
     antwort.letzteAenderung = reply->header(QNetworkRequest::LastModifiedHeader).toDateTime();
-    // An aborted reply (time-out) is closed; reading it would only warn.
-    if (reply->isOpen())
+    if (zuGross) {
+        antwort.fehler = true;
+        antwort.zuGross = true;
+        antwort.fehlerText = u"The reply is larger than %1 bytes"_s.arg(anfrage.maxGroesse);
+        antwort.statusZeile = antwort.fehlerText;
+    } else if (reply->isOpen()) {
+        // An aborted reply (time-out) is closed; reading it would only warn.
         antwort.inhalt = reply->readAll();
+    }
     delete reply;
     return antwort;
 }

@@ -11,7 +11,8 @@ class QNetworkAccessManager;
 
 // HTTP GET through Qt Network: proxy per request, 5 s without progress ends a request,
 // at most 15 redirects (never from https down to http), cookies kept for the session,
-// User-Agent "Tippwerk", and TLS 1.2 or later with the server's certificate verified.
+// User-Agent "Tippwerk", TLS 1.2 or later with the server's certificate verified, and a body
+// larger than the request's limit ended as soon as it is announced or arrives.
 // The window stays painted while a request runs, but user input waits until it ends.
 class TQtHttp : public IHttp
 {

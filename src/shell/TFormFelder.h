@@ -15,8 +15,8 @@ struct TFormFelder
 
     // The current draw.
     double Datum1 = 0;
-    TFeld<int, 1, 8> Zahl;   // 1-5 numbers, 6 unused, 7-8 stars
-    int Position = 0;        // record index from 0
+    TFeld<int, 1, 8> Zahl; // 1-5 numbers, 6 unused, 7-8 stars
+    int Position = 0;      // record index from 0
 
     // Results of the last Zettelcheck.
     int Gewinn = 0;
@@ -26,15 +26,16 @@ struct TFormFelder
     // Rows of the last sheet check by number hits 0-7 and star hits 0-2.
     TFeld<TFeld<int, 0, 2>, 0, 7> Statistik;
 
-    bool sortieren = false;         // the sheet check is enabled
-    bool Berechnunglaeuft = false;  // rows are being drawn
-    int LaufMax = 100000;           // run budget of the calculation
-    int Lauf = 0;                   // attempts and star-choice passes of the running calculation
-    QString Tippsberechnen;         // the start button's normal caption
+    bool sortieren = false;        // the sheet check is enabled
+    bool Berechnunglaeuft = false; // rows are being drawn
+    int LaufMax = 100000;          // run budget of the calculation
+    int Lauf = 0;                  // attempts and star-choice passes of the running calculation
+    QString Tippsberechnen;        // the start button's normal caption
 
-    QString Home;                   // the data folder, ending in a separator
+    QString Home; // the data folder, ending in a separator
     QString ZahlenFile = QStringLiteral("ZahlenEU.dat");
     QString SoundName = QStringLiteral("yippee.wav");
+    QString ImportAdresse; // the address the draws were last imported from
 
     // Kept only for the settings store.
     QString LosNr;

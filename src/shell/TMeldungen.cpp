@@ -149,5 +149,22 @@ QStringList TMeldungen::deutsch()
         u"Die Einstellungen sind nicht lesbar (%1). Es gelten die Vorgaben; die Datei wird beim Beenden nicht überschrieben."_s, // 120
         u"%1 Einträge der Einstellungsdatei sind beschädigt und werden übergangen. Beim Beenden bleibt die alte Datei mit der Endung .beschaedigt erhalten."_s, // 121
         u"Die Ziehungsdaten endeten mit einem unvollständigen Eintrag (%1 Bytes); er wurde entfernt."_s, // 122
+        QString(),                                                                                       // 123
+        QString(),                                                                                       // 124
+        QString(),                                                                                       // 125
+        QString(),                                                                                       // 126
+        QString(),                                                                                       // 127
+        QString(),                                                                                       // 128
+        QString(),                                                                                       // 129
+        // Texts of the first start, of a calculation without draws and of the import from an address.
+        u"Willkommen! Die Ziehungsdaten wurden aus den mitgelieferten Ziehungen angelegt: %1 Ziehungen, die letzte vom %2. Neuere Ziehungen holen Sie mit „Ziehungen importieren…“ auf der Seite „Datenbank“ aus einer CSV-Datei oder von einer Internetadresse, oder mit einem Server für die Ziehungsdaten auf der Seite „Internet-Optionen“."_s, // 130
+        u"Die mitgelieferten Ziehungen sind nicht lesbar (%1); das Programm startet ohne Ziehungsdaten. Lesen Sie Ziehungen mit „Ziehungen importieren…“ auf der Seite „Datenbank“ ein."_s, // 131
+        u"%1: keine gültige Ziehung"_s, // 132
+        u"Es sind keine Ziehungen gespeichert: lesen Sie zuerst Ziehungen ein („Ziehungen importieren…“ auf der Seite „Datenbank“), dann lassen sich Tipps berechnen."_s, // 133
+        u"Zwischen dem %1 und dem %2 liegt keine Ziehung: stellen Sie auf der Seite „Diagramm“ einen früheren Anfangstag ein, dann lassen sich Tipps berechnen."_s, // 134
+        u"Internetadresse der CSV-Datei (http:// oder https://):"_s, // 135
+        u"%1 konnte nicht geladen werden: %2"_s,                     // 136
+        u"%1 ist größer als %2 MB und wird nicht geladen."_s,        // 137
+        u"Keine gültige http- oder https-Adresse: %1"_s,             // 138
     };
 }

@@ -2,6 +2,7 @@
 
 #include "evaluation/TScheinpruefung.h"
 #include "history/TAktualisierung.h"
+#include "history/TMitgelieferteZiehungen.h"
 #include "platform/IHauptfenster.h"
 #include "platform/IUhr.h"
 #include "shell/TDatum.h"
@@ -14,6 +15,7 @@ using namespace Qt::StringLiterals;
 
 const QString TStart::Schluessel = u"HKEY_CURRENT_USER\\SOFTWARE\\Zandvorm\\EuroVek"_s;
 const QString TStart::StandardURL = u"https://www.zandvorm.example/"_s;
+const QString TStart::Mitgeliefert = u"data/euromillions.csv"_s;
 
 namespace {
 
@@ -180,6 +182,8 @@ void TStart::FormCreate()
                 o.setText(name, *text);
     });
 
+    geschuetzt([&] { f.ImportAdresse = s.leseString(u"ImportAdresse"_s).value_or(f.ImportAdresse); });
+
     datumPruefen(s);
 
     m_kern.UpDown7Changing();
@@ -193,6 +197,18 @@ void TStart::FormCreate()
         if (TZiehungsDatei::altKonvertieren(m_kern.zahlenPfad(), f.Home + u"Zahlen.dat"_s))
             m_kern.historie().verwerfen();
     });
+    // The very first start begins with the draws the program ships with; the player is told
+    // once what they hold and how to bring them up to date.
+    if (const auto anlage =
+            TMitgelieferteZiehungen::anlegen(m_kern.zahlenPfad(), f.Home + u"Zahlen.dat"_s,
+                                             m_kern.orte().mitgeliefert(Mitgeliefert), m_kern.meldungen())) {
+        m_kern.historie().verwerfen();
+        if (anlage->fehler.isEmpty())
+            m_kern.dialoge().meldung(
+                m_kern.Meldung(130).arg(QString::number(anlage->anzahl), TDatum::kurz(anlage->letzte)));
+        else
+            m_kern.dialoge().meldung(m_kern.Meldung(131).arg(anlage->fehler));
+    }
     // An append cut short by a crash leaves part of a record at the end. Readers pass it over;
     // here it is cut off once, and the user is told.
     m_kern.ausfuehren([&] {
@@ -272,6 +288,7 @@ std::optional<QString> TStart::FormClose()
         s.schreibeString(u"HostEdit2"_s, o.text(u"HostEdit2"_s));
         s.schreibeString(u"WarenkorbHostEdit"_s, o.text(u"WarenkorbHostEdit"_s));
         s.schreibeString(u"ScriptHostEdit"_s, o.text(u"ScriptHostEdit"_s));
+        s.schreibeString(u"ImportAdresse"_s, f.ImportAdresse);
         s.schreibeDatum(u"DateTimePicker2"_s, o.DateTimePicker(2));
         s.schreibeInteger(u"Land"_s, f.Land);
         block([&] {

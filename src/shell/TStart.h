@@ -13,8 +13,9 @@ class TSchluessel;
 class TStart
 {
 public:
-    static const QString Schluessel;  // the program's key in the settings store
-    static const QString StandardURL; // URLEdit when the store has none
+    static const QString Schluessel;   // the program's key in the settings store
+    static const QString StandardURL;  // URLEdit when the store has none
+    static const QString Mitgeliefert; // the shipped draws, a CSV file among the shipped files
 
     explicit TStart(TKern& kern) : m_kern(kern) {}
 

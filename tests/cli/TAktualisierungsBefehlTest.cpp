@@ -108,8 +108,9 @@ TEST_F(AktualisierungsBefehl, WithoutAHostItSaysSoAndFails)
     EXPECT_EQ(lauf.fehlerText(), u"eurovek-cli: Kein Server für die Ziehungsdaten eingestellt (Internet-Optionen)\n"_s);
     EXPECT_TRUE(server.anfragen.isEmpty());
 
-    // Nor does it start a history it cannot fill.
+    // Nor does it start a history it cannot fill (with no shipped draws to start one with).
     QFile::remove(k.historienPfad());
+    k.ohneMitgelieferte();
     EXPECT_EQ(k.starten({u"update"_s}).status, 1);
     EXPECT_FALSE(QFile::exists(k.historienPfad()));
 }

@@ -1,5 +1,8 @@
 #include "TKonsolenProzess.h"
 
+#include "history/TZiehungsDatei.h"
+#include "shell/TDatum.h"
+#include "shell/TMeldungen.h"
 #include "support/TTestKern.h"
 #include "support/TTestServer.h"
 
@@ -109,45 +112,109 @@ INSTANTIATE_TEST_SUITE_P(
         TAufrufFall{{"analyse", "draws", "--from", "2020-01-03", "--lucky", "3"},
                     "applies to the analysis of the parameters only"}));
 
-struct TDatenFall
-{
-    std::vector<const char*> argumente;
-    bool ohneHistorie;
-    const char* meldung;
-};
-
-class Datenfehler : public Aufruf, public ::testing::WithParamInterface<TDatenFall>
+class Datenfehler : public Aufruf, public ::testing::WithParamInterface<TAufrufFall>
 {};
 
 TEST_P(Datenfehler, EndWithStatusOneAndOneLine)
 {
-    const TDatenFall& fall = GetParam();
-    if (fall.ohneHistorie)
-        QFile::remove(k.historienPfad());
-    const TProzessErgebnis lauf = k.starten(mitPfaden(fall.argumente));
+    const TProzessErgebnis lauf = k.starten(mitPfaden(GetParam().argumente));
     EXPECT_EQ(lauf.status, 1) << lauf.text().toStdString();
-    einzeiligeMeldung(lauf, fall.meldung);
-    if (fall.ohneHistorie) {
-        EXPECT_FALSE(QFile::exists(k.historienPfad())) << "a command that only reads the history does not create it";
-    }
+    einzeiligeMeldung(lauf, GetParam().meldung);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Faelle, Datenfehler,
-    ::testing::Values(TDatenFall{{"stats", "numbers"}, true, "no history file"},
-                      // The window shows an empty chart here; a command has nothing to show.
-                      TDatenFall{{"stats", "overdue-stars"}, true, "no history file"},
-                      TDatenFall{{"tips"}, true, "no history file"},
-                      TDatenFall{{"check", "--tips", "t.zlt"}, true, "no history file"},
-                      TDatenFall{{"export", "aus.csv"}, true, "no history file"},
-                      TDatenFall{{"search", "--tips", "t.zlt", "--threshold", "3"}, true, "no history file"},
-                      TDatenFall{{"analyse", "params", "--from", "2020-01-03"}, true, "no history file"},
-                      TDatenFall{{"analyse", "draws", "--from", "2020-01-03"}, true, "no history file"},
-                      TDatenFall{{"search", "--tips", "fehlt.zlt", "--threshold", "3"}, false, "fehlt.zlt"},
-                      TDatenFall{{"check", "--tips", "fehlt.zlt"}, false, "fehlt.zlt"},
-                      TDatenFall{{"stats", "tips-distribution", "--tips", "fehlt.zlt"}, false, "fehlt.zlt"},
-                      TDatenFall{{"import", "fehlt.csv"}, false, "fehlt.csv"},
-                      TDatenFall{{"export", "fehlt/aus.csv"}, false, "aus.csv"}));
+    ::testing::Values(TAufrufFall{{"search", "--tips", "fehlt.zlt", "--threshold", "3"}, "fehlt.zlt"},
+                      TAufrufFall{{"check", "--tips", "fehlt.zlt"}, "fehlt.zlt"},
+                      TAufrufFall{{"stats", "tips-distribution", "--tips", "fehlt.zlt"}, "fehlt.zlt"},
+                      TAufrufFall{{"import", "fehlt.csv"}, "fehlt.csv"},
+                      TAufrufFall{{"export", "fehlt/aus.csv"}, "aus.csv"}));
+
+namespace {
+
+const std::vector<const char*> LesendeBefehle[] = {{"stats", "numbers"},
+                                                   // The window shows an empty chart here.
+                                                   {"stats", "overdue-stars"},
+                                                   {"tips"},
+                                                   {"check", "--tips", "t.zlt"},
+                                                   {"export", "aus.csv"},
+                                                   {"search", "--tips", "t.zlt", "--threshold", "3"},
+                                                   {"analyse", "params", "--from", "2020-01-03"},
+                                                   {"analyse", "draws", "--from", "2020-01-03"}};
+
+// Home without a history, and a companion that ships no draws: the very first start has
+// nothing to take.
+class OhneMitgelieferte : public Aufruf, public ::testing::WithParamInterface<std::vector<const char*>>
+{
+protected:
+    OhneMitgelieferte()
+    {
+        QFile::remove(k.historienPfad());
+        k.ohneMitgelieferte();
+    }
+};
+
+} // namespace
+
+TEST_P(OhneMitgelieferte, ACommandThatReadsDrawsSaysWhyAndEndsWithStatusOne)
+{
+    const TProzessErgebnis lauf = k.starten(mitPfaden(GetParam()));
+    EXPECT_EQ(lauf.status, 1) << lauf.text().toStdString();
+    const QStringList zeilen = lauf.fehlerText().split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(zeilen.size(), 2) << lauf.fehlerText().toStdString();
+    // First why the shipped draws were not taken, then why the command could not run.
+    EXPECT_TRUE(zeilen[0].startsWith(u"eurovek-cli: "_s + TMeldungen().Meldung(131).section(u'(', 0, 0)))
+        << zeilen[0].toStdString();
+    EXPECT_TRUE(zeilen[0].contains(u"data/euromillions.csv"_s)) << zeilen[0].toStdString();
+    EXPECT_TRUE(zeilen[1].contains(u"no history file"_s)) << zeilen[1].toStdString();
+    EXPECT_FALSE(QFile::exists(k.historienPfad())) << "a command that only reads the history does not create it";
+}
+
+INSTANTIATE_TEST_SUITE_P(Befehle, OhneMitgelieferte, ::testing::ValuesIn(LesendeBefehle));
+
+TEST_F(Aufruf, ImportWithoutShippedDrawsCreatesTheHistoryFromTheFile)
+{
+    QFile::remove(k.historienPfad());
+    k.ohneMitgelieferte();
+    const TProzessErgebnis lauf = k.starten(mitPfaden({"import", "neu.csv"}));
+    EXPECT_EQ(lauf.status, 0) << lauf.fehlerText().toStdString();
+    EXPECT_EQ(lauf.zeilen().value(0), u"1 Ziehungen hinzugefügt, 0 ersetzt, 0 unverändert, 0 abgelehnt."_s);
+}
+
+namespace {
+
+// Home without a history: the very first start takes the draws shipped beside the companion.
+class ErsterStart : public Aufruf, public ::testing::WithParamInterface<std::vector<const char*>>
+{
+protected:
+    ErsterStart() { QFile::remove(k.historienPfad()); }
+};
+
+} // namespace
+
+TEST_P(ErsterStart, CreatesTheHistoryFromTheShippedDrawsAndSaysSoOnStderrOnce)
+{
+    const QVector<TZiehung> echt = echteHistorie();
+    const TProzessErgebnis erster = k.starten(mitPfaden(GetParam()) + QStringList{u"--json"_s});
+    ASSERT_EQ(erster.status, 0) << erster.fehlerText().toStdString();
+    EXPECT_EQ(erster.json()[u"command"_s].toString(), QString::fromUtf8(GetParam().front()))
+        << "stdout holds the result alone";
+    EXPECT_EQ(erster.fehlerText(),
+              u"eurovek-cli: "_s +
+                  TMeldungen().Meldung(130).arg(QString::number(echt.size()),
+                                                TDatum::kurz(TDatum::nach(echt.constLast().Datum))) +
+                  u'\n');
+    EXPECT_EQ(TZiehungsDatei(k.historienPfad()).lesen(), echt);
+
+    const TProzessErgebnis zweiter = k.starten(mitPfaden(GetParam()));
+    ASSERT_EQ(zweiter.status, 0) << zweiter.fehlerText().toStdString();
+    EXPECT_EQ(zweiter.fehlerText(), QString()) << "a second start says nothing";
+}
+
+INSTANTIATE_TEST_SUITE_P(Befehle, ErsterStart,
+                         ::testing::Values(std::vector<const char*>{"stats", "numbers"},
+                                           std::vector<const char*>{"tips", "--lucky", "3", "--count", "1"},
+                                           std::vector<const char*>{"export", "aus.csv"}));
 
 TEST_F(Aufruf, AMissingHomeOrSettingsFileIsAFileError)
 {

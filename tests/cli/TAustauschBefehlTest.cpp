@@ -1,6 +1,9 @@
 #include "TKonsolenProzess.h"
 
+#include "history/TZiehungsDatei.h"
+#include "shell/TMeldungen.h"
 #include "support/TTestKern.h"
+#include "support/TTestServer.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -19,18 +22,23 @@ QByteArray lesen(const QString& pfad)
     return datei.readAll();
 }
 
+// Home holds a history without draws: the imports start from nothing, not from the
+// draws a very first start would take.
 class AustauschBefehl : public ::testing::Test
 {
 protected:
+    AustauschBefehl() { k.historieSchreiben({}); }
+
     TKonsolenProzess k;
     const QString echteCsv = datenPfad(u"euromillions.csv"_s);
 };
 
+const QByteArray ZweiZiehungenCsv = "date,n1,n2,n3,n4,n5,s1,s2\n2020-01-03,1,2,3,4,5,1,2\n2020-01-07,6,7,8,9,10,3,4\n";
+
 } // namespace
 
-TEST_F(AustauschBefehl, ImportOfTheRealHistoryIntoAnEmptyFolderThenExportReproducesTheFile)
+TEST_F(AustauschBefehl, ImportOfTheRealHistoryIntoAnEmptyHistoryThenExportReproducesTheFile)
 {
-    ASSERT_FALSE(QFileInfo::exists(k.historienPfad()));
     const TProzessErgebnis import = k.starten({u"import"_s, echteCsv});
     ASSERT_EQ(import.status, 0) << import.fehlerText().toStdString();
     EXPECT_EQ(import.zeilen(), QStringList{u"1980 Ziehungen hinzugefügt, 0 ersetzt, 0 unverändert, 0 abgelehnt."_s});
@@ -93,5 +101,55 @@ TEST_F(AustauschBefehl, AHeaderWithoutTheNeededColumnsFailsTheImport)
     const TProzessErgebnis lauf = k.starten({u"import"_s, csv});
     EXPECT_EQ(lauf.status, 1);
     EXPECT_TRUE(lauf.fehlerText().contains(u"Die Kopfzeile nennt nicht alle Spalten"_s))
+        << lauf.fehlerText().toStdString();
+}
+
+TEST_F(AustauschBefehl, ImportFromAnAddressMergesLikeAFile)
+{
+    TTestServer server;
+    server.beantworter = [](const TServerAnfrage&) { return TServerAntwort{200, "OK", ZweiZiehungenCsv}; };
+    const QString adresse = server.basis() + u"/euromillions.csv"_s;
+    const TProzessErgebnis lauf = k.starten({u"import"_s, adresse, u"--json"_s});
+    ASSERT_EQ(lauf.status, 0) << lauf.fehlerText().toStdString();
+    const QJsonObject json = lauf.json();
+    EXPECT_EQ(json[u"address"_s].toString(), adresse);
+    EXPECT_EQ(json[u"added"_s].toInt(), 2);
+    ASSERT_EQ(server.anfragen.size(), 1);
+    EXPECT_EQ(server.anfragen[0].pfad, "/euromillions.csv");
+    EXPECT_EQ(TZiehungsDatei(k.historienPfad()).lesen().size(), 2);
+}
+
+TEST_F(AustauschBefehl, ImportFromAnAddressGoesThroughTheProxyOfTheSettingsFile)
+{
+    TTestServer proxy;
+    proxy.beantworter = [](const TServerAnfrage&) { return TServerAntwort{200, "OK", ZweiZiehungenCsv}; };
+    k.einstellungenSchreiben(
+        {u"\"ProxyHostEdit\"=\"127.0.0.1\""_s, u"\"ProxyPortEdit\"=\""_s + QString::number(proxy.port()) + u'"'});
+    // A name that resolves nowhere: only the proxy can answer it.
+    const TProzessErgebnis lauf = k.starten({u"import"_s, u"http://ziehungen.invalid/euromillions.csv"_s});
+    ASSERT_EQ(lauf.status, 0) << lauf.fehlerText().toStdString();
+    ASSERT_EQ(proxy.anfragen.size(), 1);
+    EXPECT_EQ(proxy.anfragen[0].pfad, "http://ziehungen.invalid/euromillions.csv");
+}
+
+TEST_F(AustauschBefehl, AFailedFetchWritesNothingAndEndsWithStatusOne)
+{
+    TTestServer server;
+    server.beantworter = [](const TServerAnfrage&) { return TServerAntwort{404, "Not Found", "nope"}; };
+    const QByteArray vorher = lesen(k.historienPfad());
+    const QString adresse = server.basis() + u"/euromillions.csv"_s;
+    const TProzessErgebnis lauf = k.starten({u"import"_s, adresse});
+    EXPECT_EQ(lauf.status, 1);
+    EXPECT_EQ(lauf.fehlerText(),
+              u"eurovek-cli: "_s + TMeldungen().Meldung(136).arg(adresse, u"HTTP/1.1 404 Not Found"_s) + u'\n');
+    EXPECT_TRUE(lauf.aus.isEmpty());
+    EXPECT_EQ(lesen(k.historienPfad()), vorher);
+}
+
+TEST_F(AustauschBefehl, AnAddressThatIsNotHttpIsABadArgument)
+{
+    const TProzessErgebnis lauf = k.starten({u"import"_s, u"ftp://127.0.0.1/euromillions.csv"_s});
+    EXPECT_EQ(lauf.status, 2);
+    EXPECT_TRUE(lauf.fehlerText().contains(u"only http:// and https:// addresses"_s))
         << lauf.fehlerText().toStdString();
 }

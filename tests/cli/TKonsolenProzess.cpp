@@ -72,7 +72,17 @@ void TKonsolenProzess::vorbereiten(QProcess& prozess, const QStringList& argumen
     umgebung.insert(u"XDG_CONFIG_HOME"_s, pfad(u"config"_s));
     umgebung.insert(u"XDG_DATA_HOME"_s, pfad(u"data"_s));
     prozess.setProcessEnvironment(umgebung);
-    prozess.start(QStringLiteral(EUROVEK_BIN) + u"/eurovek-cli"_s, argumente);
+    prozess.start(m_programm, argumente);
+}
+
+void TKonsolenProzess::ohneMitgelieferte()
+{
+    // A copy, not a link: the program finds its shipped files beside its own file.
+    const QString ordner = pfad(u"programm"_s);
+    ASSERT_TRUE(QDir().mkpath(ordner));
+    const QString kopie = ordner + u"/eurovek-cli"_s;
+    ASSERT_TRUE(QFile::copy(m_programm, kopie)) << kopie.toStdString();
+    m_programm = kopie;
 }
 
 bool TKonsolenProzess::toetenNach(const QStringList& argumente, int ms) const

@@ -49,8 +49,13 @@ public:
     // milliseconds; true when it was still running then.
     bool toetenNach(const QStringList& argumente, int ms) const;
 
+    // From now on runs a copy of the companion in a folder of its own, with no shipped draws
+    // beside it.
+    void ohneMitgelieferte();
+
 private:
     void vorbereiten(QProcess& prozess, const QStringList& argumente) const;
 
     QTemporaryDir m_ordner;
+    QString m_programm = QStringLiteral(EUROVEK_BIN) + QStringLiteral("/eurovek-cli");
 };

@@ -1,5 +1,6 @@
 #include "TKonsolenProzess.h"
 
+#include "shell/TMeldungen.h"
 #include "support/TTestKern.h"
 
 #include <QFile>
@@ -122,4 +123,27 @@ TEST_F(TippsBefehl, TheSettingsStoreIsNeverWritten)
         {u"tips"_s, u"--home"_s, k.home(), u"--date"_s, u"2026-09-12"_s, u"--lucky"_s, u"1"_s, u"--count"_s, u"1"_s});
     ASSERT_EQ(ohne.status, 0) << ohne.fehlerText().toStdString();
     EXPECT_FALSE(QFileInfo::exists(k.pfad(u"config/Zandvorm/EuroVek.reg"_s)));
+}
+
+TEST_F(TippsBefehl, AHistoryWithoutDrawsStopsWithItsWordAndStatusOne)
+{
+    k.historieSchreiben({});
+    const TProzessErgebnis lauf = tipps({u"--lucky"_s, u"42"_s});
+    EXPECT_EQ(lauf.status, 1);
+    const QString grund = TMeldungen().Meldung(133);
+    EXPECT_EQ(lauf.fehlerText(), u"eurovek-cli: "_s + grund + u'\n');
+    EXPECT_EQ(lauf.json()[u"status"_s].toString(), grund);
+    EXPECT_EQ(gefuellt(reihen(lauf.json())), 0) << "no row is made up";
+}
+
+TEST_F(TippsBefehl, AStartAfterTheEndDateStopsWithTheWindowItSearched)
+{
+    // The chart page starts its window on 2 January 2015; the run ends on 5 January 2010.
+    k.einstellungenSchreiben({u"\"DateTimePicker2\"=hex:00,00,00,00,c0,82,e4,40"_s});
+    const TProzessErgebnis lauf =
+        k.starten({u"tips"_s, u"--date"_s, u"2010-01-05"_s, u"--lucky"_s, u"42"_s, u"--json"_s});
+    EXPECT_EQ(lauf.status, 1);
+    EXPECT_EQ(lauf.fehlerText(),
+              u"eurovek-cli: "_s + TMeldungen().Meldung(134).arg(u"02.01.2015"_s, u"08.01.2010"_s) + u'\n');
+    EXPECT_EQ(gefuellt(reihen(lauf.json())), 0);
 }

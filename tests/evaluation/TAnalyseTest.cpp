@@ -282,6 +282,27 @@ TEST_F(Parameteranalyse, AnEmptyHistoryRunsNoRound)
     EXPECT_EQ(analyse().RichEdit1(), parameterBericht({}, 0, 6));
 }
 
+// A start before the first draw of the chart's window would stop the calculation in every
+// round; the analysis says so once and does not start.
+TEST_F(Parameteranalyse, AStartBeforeTheWindowOfTheStatisticsIsRefusedOnce)
+{
+    o().setDateTimePicker(2, TDatum::aus(QDate(2015, 1, 2)));
+    startAm(TDatum::aus(QDate(2010, 1, 5)));
+    analyse().BitBtn9Click();
+    EXPECT_EQ(t.fakes().dialoge.fehlerTexte, QStringList{t.kern().Meldung(134).arg(u"02.01.2015"_s, u"08.01.2010"_s)});
+    EXPECT_TRUE(t.fakes().dialoge.fragen.isEmpty()) << "nothing is asked";
+    EXPECT_TRUE(datum1.isEmpty());
+    EXPECT_FALSE(QFile::exists(bericht()));
+
+    // From the first day of the window on, the rounds run as before.
+    t.fakes().dialoge.fehlerTexte.clear();
+    rechnen = false;
+    startAm(alle().constLast().Datum);
+    analyse().BitBtn9Click();
+    EXPECT_TRUE(t.fakes().dialoge.fehlerTexte.isEmpty()) << t.fakes().dialoge.fehlerTexte.join(u'|').toStdString();
+    EXPECT_FALSE(datum1.isEmpty());
+}
+
 // A history out of date order cannot lead the stepping round in circles.
 TEST_F(Parameteranalyse, AHistoryOutOfOrderEndsAfterAsManyRoundsAsDrawsPlusOne)
 {

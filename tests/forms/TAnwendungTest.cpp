@@ -1,12 +1,21 @@
 #include "forms/TAnwendung.h"
 #include "forms/TAktionen.h"
 #include "forms/TForm1.h"
+#include "platform/TQtHttp.h"
+#include "shell/TDatum.h"
 #include "shell/TRegDateiSpeicher.h"
+#include "shell/TSchluessel.h"
+#include "shell/TStart.h"
 #include "support/TOhneFenster.h"
 #include "support/TTestKern.h"
+#include "support/TTestServer.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
 
@@ -64,14 +73,82 @@ TEST(TAnwendung, SettingsChangedInTheWindowComeBackAtTheNextStart)
 TEST(TAnwendung, AnEmptyStoreShowsTheFormValues)
 {
     TTestKern t;
+    t.historieSchreiben({}); // a history of no draws: the start has only the empty history to say
     TSpeicherImSpeicher speicher;
     TAnwendung anwendung(t.kern(), speicher, ohneFenster(t.fakes()));
     QWidget* f = &anwendung.form1();
     EXPECT_TRUE(finde<QCheckBox>(f, u"CheckBox14"_s)->isChecked());
     EXPECT_EQ(finde<QSpinBox>(f, u"UpDown7"_s)->value(), 50);
     EXPECT_EQ(finde<QLineEdit>(f, u"ProxyPortEdit"_s)->text(), u"80"_s);
-    // No history yet: the start says so once and creates the file empty.
-    EXPECT_EQ(t.fakes().dialoge.meldungen, QStringList{t.kern().Meldung(17)});
+    EXPECT_TRUE(t.fakes().dialoge.meldungen.isEmpty()) << t.fakes().dialoge.meldungen.join(u'|').toStdString();
+}
+
+TEST(TAnwendung, TheVeryFirstStartShowsTheShippedDrawsAndTheNextStartSaysNothing)
+{
+    TTestKern t;
+    const QVector<TZiehung> echt = echteHistorie();
+    const QDate letzte = TDatum::nach(echt.constLast().Datum);
+    t.fakes().uhr.zeit = QDateTime(letzte.addDays(3), QTime(12, 0));
+    {
+        TSpeicherImSpeicher speicher;
+        TAnwendung anwendung(t.kern(), speicher, ohneFenster(t.fakes()));
+        EXPECT_EQ(t.fakes().dialoge.meldungen,
+                  QStringList{t.kern().Meldung(130).arg(QString::number(echt.size()), TDatum::kurz(letzte))});
+        EXPECT_EQ(t.kern().historie().ziehungen().size(), echt.size());
+        // The start selected the newest draw and shows it on both pages.
+        EXPECT_EQ(TDatum::nach(t.kern().felder().Datum1), letzte);
+        EXPECT_TRUE(finde<QLabel>(&anwendung.form1(), u"Label35"_s)->text().contains(letzte.toString(u"dd.MM.yy"_s)))
+            << finde<QLabel>(&anwendung.form1(), u"Label35"_s)->text().toStdString();
+        anwendung.form1().close();
+    }
+    t.fakes().dialoge.meldungen.clear();
+    TSpeicherImSpeicher speicher;
+    TAnwendung zweite(t.kern(), speicher, ohneFenster(t.fakes()));
+    EXPECT_TRUE(t.fakes().dialoge.meldungen.isEmpty()) << t.fakes().dialoge.meldungen.join(u'|').toStdString();
+    EXPECT_EQ(t.kern().historie().ziehungen().size(), echt.size());
+}
+
+TEST(TAnwendung, TheImportButtonOffersAFileOrAnAddressAndRemembersTheAddress)
+{
+    TTestServer server;
+    server.beantworter = [](const TServerAnfrage&) {
+        return TServerAntwort{200, "OK", "date,n1,n2,n3,n4,n5,s1,s2\n2016-04-12,6,7,8,9,10,3,4\n"};
+    };
+    const QString adresse = server.basis() + u"/euromillions.csv"_s;
+    TTestKern t;
+    t.historieSchreiben({ziehung(QDate(2016, 4, 8), {3, 5, 7, 20, 44}, 2, 9)});
+    const QString regDatei = t.home() + u"EuroVek.reg"_s;
+    TQtHttp http;
+    {
+        TRegDateiSpeicher speicher(regDatei);
+        TPorts ports = ohneFenster(t.fakes());
+        ports.http = &http;
+        TAnwendung anwendung(t.kern(), speicher, ports);
+        auto* knopf = finde<QPushButton>(&anwendung.form1(), u"BitBtn20"_s);
+        ASSERT_NE(knopf->menu(), nullptr) << "the button opens the choice of the source";
+        QStringList punkte;
+        for (QAction* a : knopf->menu()->actions())
+            punkte.append(a->objectName() + u' ' + a->text());
+        EXPECT_EQ(punkte,
+                  (QStringList{u"ImportDatei1 Aus einer &Datei…"_s, u"ImportAdresse1 Von einer &Internetadresse…"_s}));
+
+        t.fakes().dialoge.eingaben.enqueue(adresse);
+        finde<QAction>(&anwendung.form1(), u"ImportAdresse1"_s)->trigger();
+        ASSERT_EQ(server.anfragen.size(), 1);
+        EXPECT_TRUE(t.fakes().dialoge.fehlerTexte.isEmpty());
+        EXPECT_EQ(t.kern().historie().ziehungen().size(), 2);
+        ASSERT_EQ(t.fakes().dialoge.meldungen.size(), 1);
+        EXPECT_TRUE(t.fakes().dialoge.meldungen[0].startsWith(u"1 Ziehungen hinzugefügt"_s))
+            << t.fakes().dialoge.meldungen[0].toStdString();
+
+        // The file item still asks for a file; cancelled, nothing happens.
+        finde<QAction>(&anwendung.form1(), u"ImportDatei1"_s)->trigger();
+        EXPECT_EQ(t.fakes().dialoge.dateiDialoge.size(), 1);
+        anwendung.form1().close();
+    }
+    // The address comes back with the next start.
+    TRegDateiSpeicher wieder(regDatei);
+    EXPECT_EQ(TSchluessel(wieder, TStart::Schluessel).leseString(u"ImportAdresse"_s), adresse);
 }
 
 TEST(TAnwendung, EveryOperationControlIsWired)

@@ -5,10 +5,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QThread>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 
 using namespace Qt::StringLiterals;
@@ -436,3 +438,132 @@ TEST_F(Berechnung, StatusShowsTheRowOfAnAttemptWhileItRuns)
     EXPECT_TRUE(waehrend.startsWith(u"1.Tipp:  "_s)) << waehrend.toStdString();
     EXPECT_TRUE(waehrend.contains(u"  QS: "_s)) << waehrend.toStdString();
 }
+
+namespace {
+
+// Draws, the start of the statistics' window and the end date, and what the calculation says.
+struct TFensterFall
+{
+    const char* name;
+    QVector<TZiehung> ziehungen;
+    QDate start;
+    QDate ende;
+    int meldung; // 0: the calculation can start
+    QDate von;   // the window the message names
+    QDate bis;
+};
+
+void PrintTo(const TFensterFall& f, std::ostream* os)
+{
+    *os << f.name;
+}
+
+class Fenster : public ::testing::TestWithParam<TFensterFall>
+{};
+
+const TZiehung Freitag = ziehung(QDate(2016, 4, 8), {1, 2, 3, 4, 5}, 1, 2);
+const TZiehung Dienstag = ziehung(QDate(2016, 4, 12), {6, 7, 8, 9, 10}, 3, 4);
+
+} // namespace
+
+TEST_P(Fenster, SaysWhyNoCalculationCanStart)
+{
+    const TFensterFall& fall = GetParam();
+    const TMeldungen m;
+    const auto grund = TBerechnung::ohneZiehungen(fall.ziehungen, TDatum::aus(fall.start), TDatum::aus(fall.ende), m);
+    if (fall.meldung == 0) {
+        EXPECT_EQ(grund, std::nullopt);
+    } else if (fall.meldung == 133) {
+        EXPECT_EQ(grund, m.Meldung(133));
+    } else {
+        EXPECT_EQ(grund, m.Meldung(134).arg(TDatum::kurz(fall.von), TDatum::kurz(fall.bis)));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Berechnung, Fenster,
+    ::testing::Values(
+        TFensterFall{"NoDrawAtAll", {}, QDate(2004, 2, 13), QDate(2016, 4, 12), 133, {}, {}},
+        TFensterFall{"OneDrawOnTheStartDay", {Freitag}, QDate(2016, 4, 8), QDate(2016, 4, 8), 0, {}, {}},
+        TFensterFall{"StartAfterTheLastDraw",
+                     {Freitag, Dienstag},
+                     QDate(2016, 4, 13),
+                     QDate(2016, 4, 20),
+                     134,
+                     QDate(2016, 4, 13),
+                     QDate(2016, 4, 12)},
+        TFensterFall{"EndDrawBeforeTheStart",
+                     {Freitag, Dienstag},
+                     QDate(2016, 4, 12),
+                     QDate(2016, 4, 1),
+                     134,
+                     QDate(2016, 4, 12),
+                     QDate(2016, 4, 8)},
+        TFensterFall{
+            "EndPastTheLastDrawTakesTheLast", {Freitag, Dienstag}, QDate(2016, 4, 9), QDate(2030, 1, 1), 0, {}, {}},
+        TFensterFall{
+            "EndBetweenDrawsTakesTheNext", {Freitag, Dienstag}, QDate(2016, 4, 10), QDate(2016, 4, 10), 0, {}, {}}),
+    [](const ::testing::TestParamInfo<TFensterFall>& info) { return std::string(info.param.name); });
+
+namespace {
+
+// A history without a draw in the window, and the message the press gives.
+struct TLeerFall
+{
+    const char* name;
+    std::function<void(TTestKern&)> vorbereiten;
+    int meldung;
+};
+
+void PrintTo(const TLeerFall& f, std::ostream* os)
+{
+    *os << f.name;
+}
+
+class OhneZiehungen : public Berechnung, public ::testing::WithParamInterface<TLeerFall>
+{};
+
+} // namespace
+
+TEST_P(OhneZiehungen, StopBeforeTheSheetIsTouched)
+{
+    sperren(2, {3, 13, 23, 33, 43, 5, 6});
+    schein().setZelle(7, 0, u"12"_s);
+    schein().setZelle(7, TTippSchein::S2, u"12"_s);
+    o().setCheckBox(20, true); // the number dialog would come first
+    o().setCheckBox(8, true);
+    const int upDown6 = o().UpDown(6);
+    const QString panel0 = k().status().panel(0);
+    GetParam().vorbereiten(t);
+    const bool datei = QFileInfo::exists(k().zahlenPfad());
+
+    rechnen();
+
+    QString grund = k().Meldung(GetParam().meldung);
+    if (GetParam().meldung == 134)
+        grund = grund.arg(TDatum::kurz(QDate(2030, 1, 4)), TDatum::kurz(TDatum::nach(historie().last().Datum)));
+    EXPECT_EQ(t.fakes().dialoge.fehlerTexte, QStringList{grund});
+    EXPECT_EQ(k().status().panel(1), grund);
+    EXPECT_EQ(k().status().panel(0), panel0);
+    EXPECT_EQ(t.fakes().zahlenwahl.gezeigt, 0);
+    EXPECT_EQ(t.fakes().ereignisse.durchlaeufe, 0);
+    EXPECT_EQ(zahlen(2), (std::set<int>{3, 13, 23, 33, 43}));
+    EXPECT_TRUE(schein().Gesperrt(2));
+    EXPECT_EQ(schein().zelle(7, 0), u"12"_s) << "an unlocked row is not cleared";
+    EXPECT_EQ(schein().zelle(7, TTippSchein::S2), u"12"_s);
+    for (int r : {1, 3, 4, 5, 6, 8, 9, 10, 11, 12})
+        EXPECT_TRUE(leer(r)) << r;
+    EXPECT_TRUE(o().CheckBox(8));
+    EXPECT_EQ(o().UpDown(6), upDown6);
+    EXPECT_EQ(QFileInfo::exists(k().zahlenPfad()), datei) << "the press creates no history file";
+    wirdNichtGestartet();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Berechnung, OhneZiehungen,
+    ::testing::Values(
+        TLeerFall{"NoHistoryFile", [](TTestKern& t) { QFile::remove(t.kern().zahlenPfad()); }, 133},
+        TLeerFall{"AnEmptyHistory", [](TTestKern& t) { t.historieSchreiben({}); }, 133},
+        TLeerFall{"StartAfterTheLastDraw",
+                  [](TTestKern& t) { t.kern().optionen().setDateTimePicker(2, TDatum::aus(QDate(2030, 1, 4))); }, 134}),
+    [](const ::testing::TestParamInfo<TLeerFall>& info) { return std::string(info.param.name); });

@@ -146,3 +146,54 @@ TEST(TQtHttp, ARefusedProxyFails)
     EXPECT_TRUE(http.holen(a).fehler);
     EXPECT_TRUE(server.anfragen.isEmpty());
 }
+
+// A body and the limit of the request; the server may announce the body's size or not.
+struct TGroessenFall
+{
+    const char* name;
+    qsizetype groesse;
+    bool laengeAngeben;
+    bool zuGross;
+};
+
+void PrintTo(const TGroessenFall& f, std::ostream* os)
+{
+    *os << f.name;
+}
+
+class Groessengrenze : public ::testing::TestWithParam<TGroessenFall>
+{};
+
+TEST_P(Groessengrenze, ABodyPastTheLimitIsAFailureAndNothingIsKept)
+{
+    constexpr qint64 Grenze = 64 * 1024;
+    const TGroessenFall& fall = GetParam();
+    TTestServer server;
+    server.beantworter = [&fall](const TServerAnfrage&) {
+        TServerAntwort a{200, "OK", QByteArray(fall.groesse, 'x')};
+        a.laengeAngeben = fall.laengeAngeben;
+        return a;
+    };
+    TQtHttp http;
+    THttpAnfrage a = an(server.basis() + u"/ziehungen.csv"_s);
+    a.maxGroesse = Grenze;
+    const THttpAntwort antwort = http.holen(a);
+    EXPECT_EQ(antwort.zuGross, fall.zuGross);
+    EXPECT_EQ(antwort.fehler, fall.zuGross);
+    if (fall.zuGross) {
+        EXPECT_TRUE(antwort.inhalt.isEmpty());
+        EXPECT_TRUE(antwort.fehlerText.contains(QString::number(Grenze))) << antwort.fehlerText.toStdString();
+    } else {
+        EXPECT_EQ(antwort.inhalt.size(), fall.groesse);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(TQtHttp, Groessengrenze,
+                         ::testing::Values(TGroessenFall{"ExactlyTheLimit", 64 * 1024, true, false},
+                                           TGroessenFall{"ExactlyTheLimitUnannounced", 64 * 1024, false, false},
+                                           TGroessenFall{"AnnouncedPastTheLimit", 64 * 1024 + 1, true, true},
+                                           TGroessenFall{"ArrivingPastTheLimit", 64 * 1024 + 1, false, true},
+                                           TGroessenFall{"FarPastTheLimitUnannounced", 8 * 1024 * 1024, false, true}),
+                         [](const ::testing::TestParamInfo<TGroessenFall>& info) {
+                             return std::string(info.param.name);
+                         });

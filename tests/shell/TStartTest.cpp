@@ -59,6 +59,7 @@ QStringList einstellungen(TKern& k)
                  .arg(m.DruckFontSize)
                  .arg(m.DruckFontName));
     z.append(u"Fenster %1x%2"_s.arg(k.hauptfenster().hoehe()).arg(k.hauptfenster().breite()));
+    z.append(u"ImportAdresse "_s + f.ImportAdresse);
     return z;
 }
 
@@ -162,6 +163,7 @@ TEST(TStart, CloseWritesARegFileThatTheNextStartRestores)
         f.TippLeft = 50;
         f.sprache = 5;
         f.LosNr = u"123"_s; // not written
+        f.ImportAdresse = u"https://ziehungen.example/euromillions.csv"_s;
         TMitgefuehrt& m = k.mitgefuehrt();
         for (int i = 0; i < TMitgefuehrt::Form8Anzahl; ++i)
             m.Form8Text.at(size_t(i)) = u"v%1"_s.arg(i);
@@ -187,7 +189,8 @@ TEST(TStart, CloseWritesARegFileThatTheNextStartRestores)
     for (const char* zeile :
          {"\"Chekcbox31\"=dword:00000001\r\n", "\"Browser\"=dword:00000001\r\n", "\"height\"=dword:000002bc\r\n",
           "\"DruckSchrift\"=hex:0b\r\n", "\"URLEdit\"=\"https://example.org/\\\"x\\\"\\\\y\"\r\n",
-          "\"DateTimePicker2\"=hex:00,00,00,00,e0,9e,e3,40\r\n", "\"Edit104\"=\"7\"\r\n"})
+          "\"DateTimePicker2\"=hex:00,00,00,00,e0,9e,e3,40\r\n", "\"Edit104\"=\"7\"\r\n",
+          "\"ImportAdresse\"=\"https://ziehungen.example/euromillions.csv\"\r\n"})
         EXPECT_TRUE(text.contains(zeile)) << zeile;
     EXPECT_FALSE(text.contains("Chekcbox21"));
     EXPECT_FALSE(text.contains("Losnummer"));
@@ -578,6 +581,7 @@ TEST(TStart, AFailedConversionIsShownAndLeavesNoPartialHistory)
 TEST(TStart, ADamagedStoreIsReportedOnce)
 {
     TTestKern t;
+    t.historieSchreiben({}); // no first start: only the store has something to say
     const QString pfad = t.home() + u"EuroVek.reg"_s;
     QFile datei(pfad);
     ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
@@ -594,6 +598,7 @@ TEST(TStart, ADamagedStoreIsReportedOnce)
 TEST(TStart, AnUnreadableStoreIsReported)
 {
     TTestKern t;
+    t.historieSchreiben({}); // no first start: only the store has something to say
     const QString pfad = t.home() + u"EuroVek.reg"_s;
     ASSERT_TRUE(QDir().mkdir(pfad)); // exists, but cannot be read as a file
     TRegDateiSpeicher speicher(pfad);
@@ -629,6 +634,134 @@ TEST_P(TFragment, IsCutOffAtTheStartWithAWord)
 }
 
 INSTANTIATE_TEST_SUITE_P(Groessen, TFragment, testing::Values(31, 65, 3 * 32 + 1));
+
+TEST(TStart, TheVeryFirstStartTakesTheShippedDrawsAndSaysSoOnce)
+{
+    TTestKern t;
+    t.kern().start().FormCreate();
+    const QVector<TZiehung> echt = echteHistorie();
+    ASSERT_FALSE(echt.isEmpty());
+    EXPECT_EQ(t.kern().historie().ziehungen(), echt);
+    EXPECT_EQ(t.fakes().dialoge.meldungen,
+              QStringList{t.kern().Meldung(130).arg(QString::number(echt.size()),
+                                                    TDatum::nach(echt.constLast().Datum).toString(u"dd.MM.yyyy"_s))});
+    EXPECT_TRUE(t.fakes().dialoge.fehlerTexte.isEmpty());
+
+    // The next start finds the history and says nothing.
+    const QDateTime geschrieben = QFileInfo(t.kern().zahlenPfad()).lastModified();
+    t.fakes().dialoge.meldungen.clear();
+    t.kern().start().FormCreate();
+    EXPECT_TRUE(t.fakes().dialoge.meldungen.isEmpty()) << t.fakes().dialoge.meldungen.join(u'|').toStdString();
+    EXPECT_EQ(QFileInfo(t.kern().zahlenPfad()).lastModified(), geschrieben);
+}
+
+// What lies in Home and among the shipped files, and what the start makes of it.
+struct TErstFall
+{
+    const char* name;
+    bool ohneMitgelieferte;
+    std::function<void(TTestKern&)> vorbereiten;
+    QVector<TZiehung> erwartet; // the history afterwards
+    bool historieDa;            // the history file exists afterwards
+    std::function<QStringList(TTestKern&)> meldungen;
+};
+
+void PrintTo(const TErstFall& f, std::ostream* os)
+{
+    *os << f.name;
+}
+
+class TErststart : public testing::TestWithParam<TErstFall>
+{};
+
+void schreiben(const QString& pfad, const QByteArray& inhalt)
+{
+    QDir().mkpath(QFileInfo(pfad).path());
+    QFile datei(pfad);
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly)) << pfad.toStdString();
+    datei.write(inhalt);
+}
+
+// The system's word for a file that cannot be read, as the start shows it.
+QString unlesbar(const QString& pfad)
+{
+    QFile datei(pfad);
+    if (datei.open(QIODevice::ReadOnly))
+        datei.readAll();
+    return QDir::toNativeSeparators(pfad) + u": "_s + datei.errorString();
+}
+
+// Shipped draws that Home holds itself come first among the shipped files.
+QString mitgeliefert(TTestKern& t)
+{
+    return t.home() + TStart::Mitgeliefert;
+}
+
+TEST_P(TErststart, StartUp)
+{
+    const TErstFall& fall = GetParam();
+    TTestKern t(TSpielregeln::aktuell(), fall.ohneMitgelieferte);
+    fall.vorbereiten(t);
+    t.kern().start().FormCreate();
+    EXPECT_EQ(QFileInfo::exists(t.kern().zahlenPfad()), fall.historieDa);
+    if (fall.historieDa) {
+        EXPECT_EQ(t.kern().historie().ziehungen(), fall.erwartet);
+    }
+    EXPECT_EQ(t.fakes().dialoge.meldungen, fall.meldungen(t));
+    EXPECT_TRUE(t.fakes().dialoge.fehlerTexte.isEmpty()) << "the start goes on";
+    EXPECT_TRUE(t.kern().felder().sortieren);
+}
+
+const QVector<TZiehung> ZweiZiehungen = {ziehung(QDate(2016, 4, 8), {1, 2, 3, 4, 5}, 1, 2),
+                                         ziehung(QDate(2016, 4, 12), {6, 7, 8, 9, 10}, 3, 4)};
+
+const TErstFall ErstFaelle[] = {
+    {"AnEmptyHistoryIsKept",
+     false,
+     [](TTestKern& t) { t.historieSchreiben({}); },
+     {},
+     true,
+     [](TTestKern&) { return QStringList(); }},
+    {"ASmallHistoryIsKept", false, [](TTestKern& t) { t.historieSchreiben(ZweiZiehungen); }, ZweiZiehungen, true,
+     [](TTestKern&) { return QStringList(); }},
+    {"ALegacyFileIsConvertedNotReplaced",
+     false,
+     [](TTestKern& t) {
+         schreiben(t.home() + u"Zahlen.dat"_s, ZweiZiehungen[0].alsBytes().left(TZiehung::AltGroesse));
+     },
+     {ZweiZiehungen[0]},
+     true,
+     [](TTestKern&) { return QStringList(); }},
+    {"ShippedDrawsInAnyOrderAreStoredInDateOrder", false,
+     [](TTestKern& t) {
+         schreiben(mitgeliefert(t), "date,n1,n2,n3,n4,n5,s1,s2\n2016-04-12,6,7,8,9,10,3,4\n"
+                                    "2016-04-13,1,2,3,4,5,1,2\n2016-04-08,1,2,3,4,5,1,2\n");
+     },
+     ZweiZiehungen, true, [](TTestKern& t) { return QStringList{t.kern().Meldung(130).arg(u"2"_s, u"12.04.2016"_s)}; }},
+    {"NoShippedDraws",
+     true,
+     [](TTestKern&) {},
+     {},
+     false,
+     [](TTestKern& t) {
+         return QStringList{t.kern().Meldung(131).arg(unlesbar(t.kern().orte().mitgeliefert(TStart::Mitgeliefert)))};
+     }},
+    {"ShippedDrawsWithoutAValidLine",
+     false,
+     [](TTestKern& t) { schreiben(mitgeliefert(t), "date,n1,n2,n3,n4,n5,s1,s2\n2016-04-13,1,2,3,4,5,1,2\n"); },
+     {},
+     false,
+     [](TTestKern& t) { return QStringList{t.kern().Meldung(131).arg(t.kern().Meldung(132).arg(mitgeliefert(t)))}; }},
+    {"ShippedDrawsThatAreAFolder",
+     false,
+     [](TTestKern& t) { QDir().mkpath(mitgeliefert(t)); },
+     {},
+     false,
+     [](TTestKern& t) { return QStringList{t.kern().Meldung(131).arg(unlesbar(mitgeliefert(t)))}; }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Erststart, TErststart, testing::ValuesIn(ErstFaelle),
+                         [](const testing::TestParamInfo<TErstFall>& info) { return std::string(info.param.name); });
 
 TEST(TStart, UpDown7ChangingSetsTheRunBudget)
 {

@@ -9,13 +9,15 @@
 
 using namespace Qt::StringLiterals;
 
-TTestKern::TTestKern(const TSpielregeln& regeln)
+TTestKern::TTestKern(const TSpielregeln& regeln, bool ohneMitgelieferte)
 {
     EXPECT_TRUE(m_ordner.isValid());
     TOrte orte;
     orte.programmOrdner = m_ordner.path() + u'/';
     orte.Home = orte.programmOrdner;
-    orte.datenOrdner = {orte.programmOrdner, QStringLiteral(EUROVEK_BIN) + u'/'};
+    orte.datenOrdner = {orte.programmOrdner};
+    if (!ohneMitgelieferte)
+        orte.datenOrdner.append(QStringLiteral(EUROVEK_BIN) + u'/');
     m_kern = std::make_unique<TKern>(orte, regeln);
     m_kern->setPorts(m_fakes.ports());
     m_kern->setSpeicher(&m_speicher);

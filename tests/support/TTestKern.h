@@ -12,11 +12,13 @@
 
 #include <memory>
 
-// A core over a temporary Home folder with fake ports.
+// A core over a temporary Home folder with fake ports. Shipped files are looked up in Home,
+// then in the build's program folder (the languages, the sound, the shipped draws), unless
+// `ohneMitgelieferte` leaves Home the only place: a program that ships nothing.
 class TTestKern
 {
 public:
-    explicit TTestKern(const TSpielregeln& regeln = TSpielregeln::aktuell());
+    explicit TTestKern(const TSpielregeln& regeln = TSpielregeln::aktuell(), bool ohneMitgelieferte = false);
 
     TKern& kern() { return *m_kern; }
     TTestPorts& fakes() { return m_fakes; }

@@ -97,7 +97,9 @@ void TTestServer::bedienen(QTcpSocket* socket)
         QByteArray text = "HTTP/1.1 " + QByteArray::number(antwort.status) + ' ' + antwort.grund + "\r\n";
         for (const auto& [name, wert] : antwort.kopf)
             text += name + ": " + wert + "\r\n";
-        text += "Content-Length: " + QByteArray::number(antwort.inhalt.size()) + "\r\nConnection: close\r\n\r\n";
+        if (antwort.laengeAngeben)
+            text += "Content-Length: " + QByteArray::number(antwort.inhalt.size()) + "\r\n";
+        text += "Connection: close\r\n\r\n";
         text += antwort.inhalt;
         socket->write(text);
         socket->disconnectFromHost();

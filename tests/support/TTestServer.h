@@ -34,6 +34,7 @@ struct TServerAntwort
     QByteArray grund = "OK";
     QByteArray inhalt;
     QList<std::pair<QByteArray, QByteArray>> kopf;
+    bool laengeAngeben = true; // false: no Content-Length, the closed connection ends the body
 };
 
 // A self-signed certificate for 127.0.0.1, made with openssl for the running test.
