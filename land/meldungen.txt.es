@@ -137,3 +137,14 @@ Dirección de Internet del archivo CSV (http:// o https://):
 No se ha podido cargar %1: %2
 %1 ocupa más de %2 MB y no se carga.
 Dirección http o https no válida: %1
+
+Categoría %1
+Bote
+Categoría de premio %3 (categoría %1 de %2): probabilidad 1 entre %4, exactamente %5/%6
+%1 premios: %2
+1 premio: %1
+Categorías y premios (premios del Reino Unido en GBP)
+%1: %2 veces
+Ganado: %1 con %2 apuestas jugadas a %3 cada una; importe apostado %4, saldo %5
+Sin importe en la tabla de premios: %1 botes y %2 premios más
+%1 premios, ganado %2 con un importe apostado de %3

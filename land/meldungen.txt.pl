@@ -137,3 +137,14 @@ Adres internetowy pliku CSV (http:// lub https://):
 Nie udało się pobrać %1: %2
 %1 jest większy niż %2 MB i nie zostanie pobrany.
 Nieprawidłowy adres http lub https: %1
+
+Stopień %1
+Główna wygrana
+Stopień wygranej %3 (stopień %1 z %2): szansa 1 do %4, prawdopodobieństwo dokładnie %5/%6
+Wygrane (%1): %2
+1 wygrana: %1
+Stopnie wygranych i wygrane (wypłaty brytyjskie w GBP)
+%1: %2 razy
+Wygrano: %1 przy %2 zagranych zakładach po %3; stawka %4, bilans %5
+Bez kwoty w tabeli wypłat: %1 głównych wygranych i %2 innych wygranych
+Wygrane: %1, wygrano %2 przy stawce %3

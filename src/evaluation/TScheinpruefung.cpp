@@ -1,5 +1,7 @@
 #include "evaluation/TScheinpruefung.h"
 
+#include "evaluation/TGewinnanzeige.h"
+#include "evaluation/TReihenTreffer.h"
 #include "platform/IDialoge.h"
 #include "platform/IKlang.h"
 #include "shell/TDatum.h"
@@ -68,6 +70,10 @@ void TScheinpruefung::Komplettcheck()
         return;
 
     TTippSchein& schein = m_kern.schein();
+    TGewinnanzeige& anzeige = m_kern.gewinne();
+    const QDate datum = TDatum::nach(f.Datum1);
+    const std::array<int, 7> ziehung{f.Zahl[1], f.Zahl[2], f.Zahl[3], f.Zahl[4], f.Zahl[5], f.Zahl[7], f.Zahl[8]};
+    QList<TReihenGewinn> gewinne;
     for (int r = 1; r <= TTippSchein::Reihen; ++r) {
         std::array<int, 5> werte{};
         bool lesbar = true;
@@ -79,6 +85,7 @@ void TScheinpruefung::Komplettcheck()
         }
         if (!lesbar) {
             schein.setTreffer(r, QString(), schein.reihe(r).trefferRot);
+            schein.setGewinnklasse(r, QString(), QString());
             for (int s = 0; s < TTipp::Zellen; ++s)
                 schein.setFarbe(r, s, TZellFarbe::Fenster);
             continue;
@@ -114,7 +121,22 @@ void TScheinpruefung::Komplettcheck()
             m_kern.klang().spielen(m_kern.orte().mitgeliefert(f.SoundName));
         schein.setFarbe(r, TTippSchein::S1, f.Zusatz ? TZellFarbe::Limette : TZellFarbe::Fenster);
         schein.setFarbe(r, TTippSchein::S2, f.Super ? TZellFarbe::Limette : TZellFarbe::Fenster);
+
+        // The class follows the era's table with each drawn value counted once; it may differ
+        // from the win rule of the hit label (a 2 before May 2011, a repeated number).
+        const TReihenGewinn gewinn = anzeige.bewerten(datum, TReihenTreffer::zaehlen(zahlenAus(texte), ziehung));
+        schein.setGewinnklasse(r, anzeige.klasseText(gewinn), anzeige.hinweis(datum, gewinn));
+        gewinne.append(gewinn);
     }
+
+    // The summary replaces only an earlier summary, never another message of the status bar.
+    TStatusLeiste& status = m_kern.status();
+    const QString zusammenfassung = anzeige.zusammenfassung(gewinne);
+    if (!zusammenfassung.isEmpty())
+        status.setPanel(1, zusammenfassung);
+    else if (!m_zusammenfassung.isEmpty() && status.panel(1) == m_zusammenfassung)
+        status.setPanel(1, QString());
+    m_zusammenfassung = zusammenfassung;
 }
 
 void TScheinpruefung::Edit1Exit()

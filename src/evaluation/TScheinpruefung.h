@@ -44,4 +44,5 @@ public:
 
 private:
     TKern& m_kern;
+    QString m_zusammenfassung; // the status bar's summary of the last check
 };

@@ -21,6 +21,8 @@ struct TTipp
     QString trefferText;     // hit label
     bool trefferRot = false; // a winning row's hit label is red, else black
     QString quersumme;       // cross-sum label
+    QString gewinnklasse;    // class label: rank, class and amount of a winning row
+    QString gewinnHinweis;   // its tooltip: the odds of the class
 };
 
 // The twelve rows of the tip page. Every write of a cell passes through the cell
@@ -47,19 +49,24 @@ public:
     void setGesperrt(int r, bool gesperrt);
     void setTreffer(int r, const QString& text, bool rot);
     void setQuersumme(int r, const QString& text);
+    void setGewinnklasse(int r, const QString& text, const QString& hinweis);
 
     // The cell validation: the text a cell holds after text was written into it.
     static QString geprueft(const QString& text, int obergrenze);
     int obergrenze(int spalte) const { return spalte >= S1 ? m_regeln.SternMax() : TSpielregeln::ZahlMax; }
 
     // Control names of the tip page, as the settings store and the row edit address them.
-    static int editNummer(int r, int spalte);                 // Edit1 ... Edit104
+    static int editNummer(int r, int spalte); // Edit1 ... Edit104
     static std::optional<std::pair<int, int>> zelleVon(int editNummer);
-    static QString zellName(int r, int spalte) { return QStringLiteral("Edit") + QString::number(editNummer(r, spalte)); }
-    static QString captionName(int r);    // Label28 ...
-    static QString trefferName(int r);    // Label22 ...
-    static QString quersummeName(int r);  // Label36 ...
-    static QString editKnopfName(int r);  // Tipp1Edit ...
+    static QString zellName(int r, int spalte)
+    {
+        return QStringLiteral("Edit") + QString::number(editNummer(r, spalte));
+    }
+    static QString captionName(int r);      // Label28 ...
+    static QString trefferName(int r);      // Label22 ...
+    static QString quersummeName(int r);    // Label36 ...
+    static QString gewinnklasseName(int r); // Gewinnklasse1 ...
+    static QString editKnopfName(int r);    // Tipp1Edit ...
 
     // Clears every unlocked row: cells, colours, hit and cross-sum labels.
     void SpeedButton11Click();

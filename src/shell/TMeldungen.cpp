@@ -166,5 +166,17 @@ QStringList TMeldungen::deutsch()
         u"%1 konnte nicht geladen werden: %2"_s,                     // 136
         u"%1 ist größer als %2 MB und wird nicht geladen."_s,        // 137
         u"Keine gültige http- oder https-Adresse: %1"_s,             // 138
+        QString(),                                                   // 139
+        // Texts of the prize classes, their odds and the winnings.
+        u"Rang %1"_s,                                                                                // 140
+        u"Jackpot"_s,                                                                                // 141
+        u"Gewinnklasse %3 (Rang %1 von %2): Gewinnchance 1 zu %4, Wahrscheinlichkeit genau %5/%6"_s, // 142
+        u"%1 Gewinne: %2"_s,                                                                         // 143
+        u"1 Gewinn: %1"_s,                                                                           // 144
+        u"Gewinnklassen und Gewinne (Quoten der britischen Lotterie in GBP)"_s,                      // 145
+        u"%1: %2-mal"_s,                                                                             // 146
+        u"Gewonnen: %1 mit %2 gespielten Reihen zu je %3; Einsatz %4, Bilanz %5"_s,                  // 147
+        u"Ohne Betrag in der Quotentabelle: %1 Jackpot-Treffer und %2 weitere Gewinne"_s,            // 148
+        u"%1 Gewinne, gewonnen %2 bei einem Einsatz von %3"_s,                                       // 149
     };
 }
