@@ -66,6 +66,7 @@ void TScheinpruefung::Komplettcheck()
     // hits, and those are counted in the last line, which must not add up across checks.
     for (int h = 0; h <= 7; ++h)
         f.Statistik[h].fuellen(0);
+    m_bilanz = {};
     if (!f.sortieren)
         return;
 
@@ -74,6 +75,7 @@ void TScheinpruefung::Komplettcheck()
     const QDate datum = TDatum::nach(f.Datum1);
     const std::array<int, 7> ziehung{f.Zahl[1], f.Zahl[2], f.Zahl[3], f.Zahl[4], f.Zahl[5], f.Zahl[7], f.Zahl[8]};
     QList<TReihenGewinn> gewinne;
+    const TGewinnquoten* quoten = anzeige.quoten();
     for (int r = 1; r <= TTippSchein::Reihen; ++r) {
         std::array<int, 5> werte{};
         bool lesbar = true;
@@ -124,9 +126,13 @@ void TScheinpruefung::Komplettcheck()
 
         // The class follows the era's table with each drawn value counted once; it may differ
         // from the win rule of the hit label (a 2 before May 2011, a repeated number).
-        const TReihenGewinn gewinn = anzeige.bewerten(datum, TReihenTreffer::zaehlen(zahlenAus(texte), ziehung));
+        const TReihenTreffer einmal = TReihenTreffer::zaehlen(zahlenAus(texte), ziehung);
+        const TReihenGewinn gewinn = TReihenGewinn::bewerten(datum, einmal, quoten);
         schein.setGewinnklasse(r, anzeige.klasseText(gewinn), anzeige.hinweis(datum, gewinn));
         gewinne.append(gewinn);
+        if (einmal.vollstaendig)
+            m_bilanz.reiheGespielt();
+        m_bilanz.zaehlen(gewinn);
     }
 
     // The summary replaces only an earlier summary, never another message of the status bar.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "evaluation/TGewinnBilanz.h"
+
 #include <QString>
 
 #include <array>
@@ -28,6 +30,8 @@ public:
     // hit and cross-sum labels, counts Statistik and plays the win sound once per winning
     // row. While sortieren is false it only clears Statistik.
     void Komplettcheck();
+    // The classes and winnings of the complete rows at the last check.
+    const TGewinnBilanz& letzteBilanz() const { return m_bilanz; }
     // Leaving a cell of the sheet.
     void Edit1Exit();
     // Makes the first draw on or after DateTimePicker1 (else the last draw) the current
@@ -45,4 +49,5 @@ public:
 private:
     TKern& m_kern;
     QString m_zusammenfassung; // the status bar's summary of the last check
+    TGewinnBilanz m_bilanz;
 };
