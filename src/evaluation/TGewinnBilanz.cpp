@@ -83,6 +83,7 @@ QJsonObject TGewinnBilanz::alsJson(qint64 preisPence) const
             {u"pricePerRow"_s, double(preisPence) / 100.0},
             {u"stake"_s, double(einsatz(preisPence)) / 100.0},
             {u"won"_s, double(gewonnen) / 100.0},
+            {u"balance"_s, double(gewonnen - einsatz(preisPence)) / 100.0},
             {u"jackpotsWithoutAmount"_s, jackpots},
             {u"winsWithoutAmount"_s, ohneBetrag},
             {u"currency"_s, u"GBP"_s}};
