@@ -148,3 +148,7 @@ Categorías y premios (premios del Reino Unido en GBP)
 Ganado: %1 con %2 apuestas jugadas a %3 cada una; importe apostado %4, saldo %5
 Sin importe en la tabla de premios: %1 botes y %2 premios más
 %1 premios, ganado %2 con un importe apostado de %3
+Importar tabla de premios…
+%1 sorteos con premios añadidos, %2 sustituidos, %3 sin cambios, %4 rechazados.
+importe ilegible
+La cabecera no nombra todas las columnas date, 5+2, 5+1, 5, 4+2, 4+1, 4, 3+2, 3+1, 2+2, 3, 1+2, 2+1, 2; no se ha tomado nada.

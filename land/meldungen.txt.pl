@@ -148,3 +148,7 @@ Stopnie wygranych i wygrane (wypłaty brytyjskie w GBP)
 Wygrano: %1 przy %2 zagranych zakładach po %3; stawka %4, bilans %5
 Bez kwoty w tabeli wypłat: %1 głównych wygranych i %2 innych wygranych
 Wygrane: %1, wygrano %2 przy stawce %3
+Importuj tabelę wypłat…
+Losowania z wypłatami: dodano %1, zastąpiono %2, bez zmian %3, odrzucono %4.
+kwota nieczytelna
+Nagłówek nie wymienia wszystkich kolumn date, 5+2, 5+1, 5, 4+2, 4+1, 4, 3+2, 3+1, 2+2, 3, 1+2, 2+1, 2; niczego nie przejęto.

@@ -3,6 +3,7 @@
 #include "generator/TSpielregeln.h"
 #include "shell/TDateiSchreiber.h"
 #include "shell/TFehler.h"
+#include "shell/TMeldungen.h"
 #include "shell/TOrte.h"
 #include "shell/TTextZeilen.h"
 
@@ -180,7 +181,7 @@ TQuotenBericht TGewinnquoten::importieren(const QByteArray& inhalt, const QStrin
     const TLesung neu = lesen(inhalt);
     bericht.abgelehnt = neu.abgelehnt;
     if (neu.kopfUnvollstaendig) {
-        bericht.abgelehnt.append({1, TQuotenGrund::FelderAnzahl, TTextZeilen::zeilen(inhalt).value(0)});
+        bericht.kopfUnvollstaendig = true;
         return bericht;
     }
     TGewinnquoten tabelle = QFileInfo::exists(bisherPfad) ? laden(bisherPfad) : TGewinnquoten{};
@@ -199,6 +200,44 @@ TQuotenBericht TGewinnquoten::importieren(const QByteArray& inhalt, const QStrin
     if (bericht.hinzugefuegt + bericht.ersetzt > 0 || (!QFileInfo::exists(zielPfad) && tabelle.anzahl() > 0))
         TDateiSchreiber::ersetzen(zielPfad, tabelle.alsCsv());
     return bericht;
+}
+
+TQuotenBericht TGewinnquoten::dateiImportieren(const QString& csvPfad, const TOrte& orte)
+{
+    QFile csv(csvPfad);
+    if (!csv.open(QIODevice::ReadOnly))
+        throw TFehler(csvPfad + u": "_s + csv.errorString());
+    const QByteArray inhalt = csv.readAll();
+    if (csv.error() != QFileDevice::NoError)
+        throw TFehler(csvPfad + u": "_s + csv.errorString());
+    return importieren(inhalt, pfad(orte), eigenerPfad(orte));
+}
+
+QString TGewinnquoten::grundText(TQuotenGrund grund, const TMeldungen& m)
+{
+    switch (grund) {
+    case TQuotenGrund::FelderAnzahl:
+        return m.Meldung(76);
+    case TQuotenGrund::DatumUnlesbar:
+        return m.Meldung(75);
+    case TQuotenGrund::KeinZiehungstag:
+        return m.Meldung(70);
+    case TQuotenGrund::BetragUnlesbar:
+        return m.Meldung(152);
+    case TQuotenGrund::DatumDoppelt:
+        return m.Meldung(77);
+    }
+    return QString();
+}
+
+QString TGewinnquoten::berichtText(const TQuotenBericht& b, const TMeldungen& m)
+{
+    if (b.kopfUnvollstaendig)
+        return m.Meldung(153);
+    QString text = m.Meldung(151).arg(b.hinzugefuegt).arg(b.ersetzt).arg(b.unveraendert).arg(b.abgelehnt.size());
+    for (const TQuotenAblehnung& a : b.abgelehnt)
+        text += u'\n' + m.Meldung(69).arg(a.zeile).arg(grundText(a.grund, m)) + u": "_s + a.text;
+    return text;
 }
 
 QByteArray TGewinnquoten::alsCsv() const

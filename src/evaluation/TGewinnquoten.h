@@ -12,6 +12,7 @@
 #include <optional>
 
 struct TOrte;
+class TMeldungen;
 
 // What one winning class paid one winner at a draw, in pence of the table's currency (GBP).
 struct TGewinnBetrag
@@ -45,6 +46,7 @@ struct TQuotenBericht
     int ersetzt = 0;
     int unveraendert = 0;
     QList<TQuotenAblehnung> abgelehnt;
+    bool kopfUnvollstaendig = false; // the header lacks a needed column: nothing was read
 };
 
 // The per-winner prizes of every draw, as the UK lottery paid them: columns date, then the
@@ -75,6 +77,13 @@ public:
     // there yet) and writes it once, atomically, to zielPfad: nothing when nothing changed, and
     // nothing at all when the header lacks a needed column. Throws TFehler on read or write errors.
     static TQuotenBericht importieren(const QByteArray& inhalt, const QString& bisherPfad, const QString& zielPfad);
+    // The same for a CSV file into the player's own table of Home. Throws TFehler also when
+    // the file cannot be read.
+    static TQuotenBericht dateiImportieren(const QString& csvPfad, const TOrte& orte);
+
+    // The report of an import as the player reads it: the counts, then each refused line.
+    static QString berichtText(const TQuotenBericht& bericht, const TMeldungen& meldungen);
+    static QString grundText(TQuotenGrund grund, const TMeldungen& meldungen);
 
     TGewinnBetrag betrag(const QDate& datum, const TGewinnklasse& klasse) const;
     std::optional<TZeile> zeile(const QDate& datum) const;

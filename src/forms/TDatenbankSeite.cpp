@@ -112,6 +112,8 @@ QPushButton* TDatenbankSeite::importKnopf(QWidget* gruppe)
     auto* quelle = new QMenu(importieren);
     quelle->addAction(u"Aus einer &Datei…"_s)->setObjectName(u"ImportDatei1"_s);
     quelle->addAction(u"Von einer &Internetadresse…"_s)->setObjectName(u"ImportAdresse1"_s);
+    quelle->addSeparator();
+    quelle->addAction(u"&Gewinnquoten aus einer Datei…"_s)->setObjectName(u"ImportQuoten1"_s);
     importieren->setMenu(quelle);
     return importieren;
 }

@@ -178,5 +178,10 @@ QStringList TMeldungen::deutsch()
         u"Gewonnen: %1 mit %2 gespielten Reihen zu je %3; Einsatz %4, Bilanz %5"_s,                  // 147
         u"Ohne Betrag in der Quotentabelle: %1 Jackpot-Treffer und %2 weitere Gewinne"_s,            // 148
         u"%1 Gewinne, gewonnen %2 bei einem Einsatz von %3"_s,                                       // 149
+        // Texts of the import of a prize table.
+        u"Gewinnquoten importieren…"_s,                                                      // 150
+        u"%1 Ziehungen mit Quoten hinzugefügt, %2 ersetzt, %3 unverändert, %4 abgelehnt."_s, // 151
+        u"Betrag nicht lesbar"_s,                                                            // 152
+        u"Die Kopfzeile nennt nicht alle Spalten date, 5+2, 5+1, 5, 4+2, 4+1, 4, 3+2, 3+1, 2+2, 3, 1+2, 2+1, 2; es wurde nichts übernommen."_s, // 153
     };
 }

@@ -157,7 +157,7 @@ TEST(Gewinnquoten, ImportWithAnIncompleteHeaderWritesNothing)
     QTemporaryDir ordner;
     const QString ziel = ordner.filePath(u"Gewinnquoten.csv"_s);
     const TQuotenBericht bericht = TGewinnquoten::importieren("date,5+2\n2026-09-15,0\n", QString(), ziel);
-    EXPECT_FALSE(bericht.abgelehnt.isEmpty());
+    EXPECT_TRUE(bericht.kopfUnvollstaendig);
     EXPECT_FALSE(QFile::exists(ziel));
 }
 
