@@ -378,7 +378,7 @@ TEST_P(ZiehungsSchwellen, AskAtEveryEarlierDrawThatSharesAtLeastTheThreshold)
     EXPECT_EQ(t.fakes().dialoge.eingabeTitel, QStringList{t.kern().Meldung(58)});
     const QStringList bericht = zeilen({3, 0, 0, 2, 1, 0}, {1, 0, 1, 1, 1, 0});
     EXPECT_EQ(ohneGeld(analyse().RichEdit1()), bericht);
-    EXPECT_EQ(lesen(this->bericht()), datei(bericht));
+    EXPECT_TRUE(lesen(this->bericht()).startsWith(datei(bericht)));
     EXPECT_EQ(t.fakes().shell.geoeffnet, QStringList{this->bericht()});
     // The sheet holds the second-to-last draw, the current draw is the last one.
     EXPECT_EQ(t.kern().schein().zelle(1, 4), u"14"_s);
@@ -402,6 +402,32 @@ TEST_F(Ziehungsanalyse, StartedAfterTheLastDrawRunsOneRoundWithFiveHits)
     EXPECT_EQ(ohneGeld(analyse().RichEdit1()), zeilen({0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 1}));
     EXPECT_EQ(t.kern().schein().zelle(1, 0), u"1"_s);
     EXPECT_EQ(t.kern().schein().zelle(1, 4), u"15"_s);
+}
+
+// After the counts: the winnings of the draw at the earlier draws (none here), then against
+// the next draw, here itself: a jackpot, which the table lists without an amount before 2026.
+TEST_F(Ziehungsanalyse, MoneySectionsFollowTheCounts)
+{
+    o().setDateTimePicker(1, TDatum::aus(QDate(2016, 3, 20)));
+    analyse().BitBtn19Click();
+    EXPECT_EQ(analyse().bilanz().reihen, 0);
+    EXPECT_EQ(analyse().bilanzNaechste().reihen, 1);
+    EXPECT_EQ(analyse().bilanzNaechste().anzahl(5, 2), 1);
+    EXPECT_EQ(analyse().bilanzNaechste().jackpots, 1);
+
+    const QStringList r = analyse().RichEdit1();
+    const QString kopf = t.kern().Meldung(145);
+    const qsizetype geld = ohneGeld(r).size();
+    ASSERT_LT(geld, r.size());
+    EXPECT_EQ(r.mid(geld, 3), (QStringList{u" "_s, kopf, t.kern().Meldung(63)}));
+    const qsizetype zweite = r.lastIndexOf(kopf);
+    ASSERT_GT(zweite, geld);
+    EXPECT_EQ(r.at(zweite + 1), t.kern().Meldung(64));
+    EXPECT_EQ(r.at(zweite + 2), u"5 + 2: 1-mal"_s);
+    EXPECT_EQ(r.at(r.size() - 2),
+              u"Gewonnen: £0.00 mit 1 gespielten Reihen zu je £2.50; Einsatz £2.50, Bilanz -£2.50"_s);
+    EXPECT_EQ(r.constLast(), u"Ohne Betrag in der Quotentabelle: 1 Jackpot-Treffer und 0 weitere Gewinne"_s);
+    EXPECT_EQ(lesen(bericht()), datei(r));
 }
 
 TEST_F(Ziehungsanalyse, NoAtAPromptEndsWithoutAReport)
