@@ -1,5 +1,6 @@
 #include "evaluation/TScheinpruefung.h"
 
+#include "evaluation/TAnalyse.h"
 #include "evaluation/TGewinnanzeige.h"
 #include "evaluation/TReihenTreffer.h"
 #include "platform/IDialoge.h"
@@ -135,7 +136,10 @@ void TScheinpruefung::Komplettcheck()
         m_bilanz.zaehlen(gewinn);
     }
 
-    // The summary replaces only an earlier summary, never another message of the status bar.
+    // The summary replaces only an earlier summary, never another message of the status bar;
+    // an analysis keeps its progress line there.
+    if (m_kern.analyse().laeuft())
+        return;
     TStatusLeiste& status = m_kern.status();
     const QString zusammenfassung = anzeige.zusammenfassung(gewinne);
     if (!zusammenfassung.isEmpty())
