@@ -17,7 +17,7 @@ Parejas encontradas :
 Tríos encontrados :  
 Cargue primero los datos de los sorteos
 Distribución de las sumas
-¡Cuartetos encontrados!
+Cuartetos encontrados :  
 Detener
 Calculando las parejas
 Calculando los tríos
@@ -137,3 +137,5 @@ Dirección de Internet del archivo CSV (http:// o https://):
 No se ha podido cargar %1: %2
 %1 ocupa más de %2 MB y no se carga.
 Dirección http o https no válida: %1
+
+%1 ya está en la apuesta %2: cada número y cada estrella solo puede aparecer una vez por apuesta.

@@ -17,7 +17,7 @@ Znalezione pary:
 Znalezione trójki:  
 Najpierw wczytaj dane losowań
 Rozkład sum liczb
-Znaleziono czwórki!
+Znalezione czwórki:  
 Przerwij
 Obliczanie par
 Obliczanie trójek
@@ -137,3 +137,5 @@ Adres internetowy pliku CSV (http:// lub https://):
 Nie udało się pobrać %1: %2
 %1 jest większy niż %2 MB i nie zostanie pobrany.
 Nieprawidłowy adres http lub https: %1
+
+%1 jest już w typie %2: każda liczba i każda gwiazdka może wystąpić w rzędzie tylko raz.

@@ -26,10 +26,15 @@ public:
 
     // Checks all twelve rows against Zahl: sorts each readable row, colours hits, writes
     // hit and cross-sum labels, counts Statistik and plays the win sound once per winning
-    // row. While sortieren is false it only clears Statistik.
-    void Komplettcheck();
-    // Leaving a cell of the sheet.
-    void Edit1Exit();
+    // row. While sortieren is false it only clears Statistik. Row `offeneReihe` (1-12) is
+    // checked but not sorted: the player is still typing in it.
+    void Komplettcheck(int offeneReihe = 0);
+    // Leaving a cell of the sheet; `offeneReihe` is the row when the focus stays in it.
+    void Edit1Exit(int offeneReihe = 0);
+    // Leaving cell `spalte` of row r, which held `vorher` when the player entered it: a new
+    // number (or star) that the row already holds is refused, the cell gets `vorher` back and
+    // the status bar says why. True when it was refused.
+    bool zelleVerlassen(int r, int spalte, const QString& vorher);
     // Makes the first draw on or after DateTimePicker1 (else the last draw) the current
     // draw and checks the sheet. A missing history file is created empty after telling
     // the user to load the draws. Throws TFehler when the file cannot be read.
