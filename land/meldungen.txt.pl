@@ -139,3 +139,8 @@ Nie udało się pobrać %1: %2
 Nieprawidłowy adres http lub https: %1
 
 %1 jest już w typie %2: każda liczba i każda gwiazdka może wystąpić w rzędzie tylko raz.
+Zapisano w %1; żaden program nie otworzył pliku.
+Typ %1: liczba %2 jest pusta. Uzupełnij ją lub wyczyść rząd.
+Typ %1: gwiazdka %2 jest pusta. Uzupełnij ją lub wyczyść rząd.
+Nie znaleziono automatu Vex (%1). Jest szukany w folderze wskazanym przez wartość „Path” w %2 oraz tutaj: %3
+Pole %1 nie jest liczbą: „%2”

@@ -12,6 +12,8 @@
 #include "shell/TSanduhr.h"
 #include "shell/TZahlText.h"
 
+#include <QDir>
+
 #include <algorithm>
 #include <array>
 #include <climits>
@@ -98,7 +100,8 @@ void TAnalyse::berichtSpeichern()
         text += z + u"\r\n"_s;
     const QString pfad = berichtPfad();
     TDateiSchreiber::ersetzen(pfad, text.toUtf8());
-    m_kern.shell().oeffnen(pfad);
+    if (!m_kern.shell().oeffnen(pfad))
+        m_kern.status().setPanel(1, m_kern.Meldung(141).arg(QDir::toNativeSeparators(pfad)));
 }
 
 std::optional<double> TAnalyse::zielDatum(double tag)

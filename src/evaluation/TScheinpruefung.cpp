@@ -4,6 +4,7 @@
 #include "platform/IKlang.h"
 #include "shell/TDatum.h"
 #include "shell/TKern.h"
+#include "shell/TSprachen.h"
 #include "shell/TZahlText.h"
 
 #include <algorithm>
@@ -147,9 +148,10 @@ bool TScheinpruefung::zelleVerlassen(int r, int spalte, const QString& vorher)
     return true;
 }
 
-QString TScheinpruefung::ziehungsZeile(double datum, const std::array<int, 8>& zahl, TFormat format)
+QString TScheinpruefung::ziehungsZeile(double datum, const std::array<int, 8>& zahl, TFormat format,
+                                       const QLocale& sprache)
 {
-    QString zeile = TDatum::kurzMitTag(TDatum::nach(datum));
+    QString zeile = TDatum::kurzMitTag(TDatum::nach(datum), sprache);
     zeile += format == TFormat::A ? u"   "_s : u"  "_s;
     for (size_t i = 0; i < 5; ++i)
         zeile += u"  "_s + QString::number(zahl[i]);
@@ -170,9 +172,16 @@ void TScheinpruefung::ziehungZeigen(TFormat format)
     for (int i = 1; i <= 6; ++i)
         summe += f.Zahl[i];
     TOberflaeche& o = m_kern.oberflaeche();
-    o.setText(u"Label29"_s, ziehungsZeile(f.Datum1, zahl, format));
+    o.setText(u"Label29"_s, ziehungsZeile(f.Datum1, zahl, format, m_kern.sprachen().gebietsschema()));
+    m_format = format;
     o.setText(u"Label13"_s, m_kern.Meldung(8) + QString::number(summe));
     o.setText(u"Label35"_s, o.text(u"Label29"_s));
+}
+
+void TScheinpruefung::ziehungNeuZeigen()
+{
+    if (m_format)
+        ziehungZeigen(*m_format);
 }
 
 void TScheinpruefung::SpeedButton5Click()

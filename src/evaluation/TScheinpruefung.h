@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QString>
 
 #include <array>
@@ -43,10 +44,14 @@ public:
     // The current-draw line: A for the first draw of the history, B for a later draw found
     // before its end, C at its end (also the line that browsing builds).
     enum class TFormat { A, B, C };
-    static QString ziehungsZeile(double datum, const std::array<int, 8>& zahl, TFormat format);
+    static QString ziehungsZeile(double datum, const std::array<int, 8>& zahl, TFormat format,
+                                 const QLocale& sprache = QLocale(QLocale::German));
     // Writes Label29, Label35 and Label13 from the current draw.
     void ziehungZeigen(TFormat format);
+    // Writes them again in the current language, when a draw line was shown.
+    void ziehungNeuZeigen();
 
 private:
     TKern& m_kern;
+    std::optional<TFormat> m_format; // of the draw line shown last
 };

@@ -22,7 +22,8 @@ enum class TCsvGrund {
     DatumUnlesbar,
     FelderAnzahl,
     DatumDoppelt,
-    KopfUnvollstaendig
+    KopfUnvollstaendig,
+    KeineZahl
 };
 
 struct TCsvAblehnung
@@ -31,6 +32,8 @@ struct TCsvAblehnung
     TCsvGrund grund{};
     int sternMax = 0; // the star range in force on the line's date, for the text
     QString text;     // the line as it stands
+    QString feld;     // the column and the text of a field that is no number ("n3", "x")
+    QString feldText;
 };
 
 // The draws a CSV file holds, and the lines refused on the way.

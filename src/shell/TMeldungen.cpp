@@ -169,5 +169,10 @@ QStringList TMeldungen::deutsch()
         QString(),                                                   // 139
         // Texts of the tip sheet and of what it shows.
         u"%1 steht schon im %2. Tipp: jede Zahl und jeder Stern darf in einer Reihe nur einmal vorkommen."_s, // 140
+        u"Geschrieben nach %1; kein Programm hat die Datei geöffnet."_s,                                      // 141
+        u"Im %1. Tipp ist die %2. Zahl leer: füllen Sie sie aus oder leeren Sie die Reihe."_s,                // 142
+        u"Im %1. Tipp ist der %2. Stern leer: füllen Sie ihn aus oder leeren Sie die Reihe."_s,               // 143
+        u"Der Vex-Automat (%1) wurde nicht gefunden. Er wird in dem Ordner gesucht, den der Wert „Path“ unter %2 nennt, und hier: %3"_s, // 144
+        u"Feld %1 ist keine Zahl: „%2“"_s, // 145
     };
 }

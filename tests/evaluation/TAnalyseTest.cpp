@@ -4,6 +4,7 @@
 #include "support/TDateiGrenze.h"
 #include "support/TTestKern.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -93,6 +94,16 @@ TEST_F(Parameteranalyse, StartedTodayRunsNoRoundAndReportsZeros)
     EXPECT_EQ(lesen(bericht()), datei(erwartet));
     EXPECT_EQ(t.fakes().shell.geoeffnet, QStringList{bericht()});
     EXPECT_TRUE(t.fakes().dialoge.fehlerTexte.isEmpty());
+}
+
+// A report that no program opens: the status bar says where it was written.
+TEST_F(Parameteranalyse, AReportNoProgramOpensIsNamedInTheStatusBar)
+{
+    startAm(TDatum::aus(t.fakes().uhr.heute()));
+    t.fakes().shell.oeffnenGelingt = false;
+    analyse().BitBtn9Click();
+    EXPECT_TRUE(QFile::exists(bericht()));
+    EXPECT_EQ(t.kern().status().panel(1), t.kern().Meldung(141).arg(QDir::toNativeSeparators(bericht())));
 }
 
 // From the second-to-last draw: two rounds, both checked against the last draw; the sums are

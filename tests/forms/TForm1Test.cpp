@@ -268,7 +268,7 @@ TEST_F(Hauptfenster, LanguageMenuHoldsTheLanguagesInOrderWithArabicHidden)
         EXPECT_EQ(a->text(), QString::fromUtf8(erwartet[i].second)) << i;
         EXPECT_TRUE(a->isCheckable());
         EXPECT_FALSE(a->isChecked());
-        EXPECT_EQ(a->isVisible(), a->objectName() != u"Arabic") << i;
+        EXPECT_TRUE(a->isVisible()) << i << ": Arabic too, its translation is complete";
     }
     EXPECT_EQ(form.sprachEintraege(), eintraege);
 }
