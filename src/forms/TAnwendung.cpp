@@ -17,6 +17,7 @@
 #include "platform/TSystemUhr.h"
 #include "shell/IEinstellungsSpeicher.h"
 #include "shell/TKern.h"
+#include "shell/TMeldungen.h"
 #include "shell/TSprachen.h"
 #include "shell/TStart.h"
 
