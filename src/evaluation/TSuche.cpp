@@ -70,5 +70,5 @@ void TSuche::SpeedButton4Click()
     for (int x = 0; x < TTippSchein::Reihen; ++x)
         diagramm.hinzufuegen(x, erreicht[static_cast<size_t>(x)], TDiagramm::SerienFarbe);
     diagramm.setLinksAutomatisch();
-    diagramm.setTitel([this] { return m_kern.Meldung(92); });
+    diagramm.setTitel([this]() -> QString { return m_kern.Meldung(92); });
 }

@@ -636,7 +636,7 @@ TEST_P(HitMarksOfTheShownDraw, FinalCheckComparesWithTheDrawInTheHeader)
               TScheinpruefung::ziehungsZeile(gezeigt.Datum, zahl, TScheinpruefung::TFormat::C));
     EXPECT_EQ(k().felder().Datum1, gezeigt.Datum) << "the next sheet check compares with the shown draw too";
     for (int i = 1; i <= 8; ++i)
-        EXPECT_EQ(k().felder().Zahl[i], i == 6 ? 0 : gezeigt.Zahlen[i]) << i;
+        EXPECT_EQ(k().felder().Zahl[i], gezeigt.Zahlen[i]) << i;
     int geprueft = 0;
     for (int r = 1; r <= TTippSchein::Reihen; ++r) {
         if (!voll(r))
