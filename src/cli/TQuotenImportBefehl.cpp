@@ -49,7 +49,7 @@ TErgebnis TQuotenImportBefehl::ausfuehren(TKonsolenLauf& lauf, const TArgumente&
     // A header without the needed columns leaves the whole file unread: nothing was imported.
     if (bericht.kopfUnvollstaendig) {
         ergebnis.fehlgeschlagen = true;
-        ergebnis.fehler = quelle + u": "_s + kern.Meldung(153);
+        ergebnis.fehler = quelle + u": "_s + kern.Meldung(159);
     }
     return ergebnis;
 }

@@ -12,16 +12,16 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Message numbers of the texts about winnings.
-constexpr int MRang = 140;
-constexpr int MJackpot = 141;
-constexpr int MHinweis = 142;
-constexpr int MGewinne = 143;
-constexpr int MEinGewinn = 144;
-constexpr int MBilanzKopf = 145;
-constexpr int MKlassenZeile = 146;
-constexpr int MGewonnen = 147;
-constexpr int MOhneBetrag = 148;
-constexpr int MBilanzKurz = 149;
+constexpr int MRang = 146;
+constexpr int MJackpot = 147;
+constexpr int MHinweis = 148;
+constexpr int MGewinne = 149;
+constexpr int MEinGewinn = 150;
+constexpr int MBilanzKopf = 151;
+constexpr int MKlassenZeile = 152;
+constexpr int MGewonnen = 153;
+constexpr int MOhneBetrag = 154;
+constexpr int MBilanzKurz = 155;
 
 QString zahl(double wert)
 {

@@ -223,7 +223,7 @@ QString TGewinnquoten::grundText(TQuotenGrund grund, const TMeldungen& m)
     case TQuotenGrund::KeinZiehungstag:
         return m.Meldung(70);
     case TQuotenGrund::BetragUnlesbar:
-        return m.Meldung(152);
+        return m.Meldung(158);
     case TQuotenGrund::DatumDoppelt:
         return m.Meldung(77);
     }
@@ -233,8 +233,8 @@ QString TGewinnquoten::grundText(TQuotenGrund grund, const TMeldungen& m)
 QString TGewinnquoten::berichtText(const TQuotenBericht& b, const TMeldungen& m)
 {
     if (b.kopfUnvollstaendig)
-        return m.Meldung(153);
-    QString text = m.Meldung(151).arg(b.hinzugefuegt).arg(b.ersetzt).arg(b.unveraendert).arg(b.abgelehnt.size());
+        return m.Meldung(159);
+    QString text = m.Meldung(157).arg(b.hinzugefuegt).arg(b.ersetzt).arg(b.unveraendert).arg(b.abgelehnt.size());
     for (const TQuotenAblehnung& a : b.abgelehnt)
         text += u'\n' + m.Meldung(69).arg(a.zeile).arg(grundText(a.grund, m)) + u": "_s + a.text;
     return text;

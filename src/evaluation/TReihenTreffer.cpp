@@ -7,27 +7,38 @@ TReihenTreffer TReihenTreffer::zaehlen(const std::array<std::optional<int>, 7>& 
 {
     TReihenTreffer t;
     t.vollstaendig = std::all_of(reihe.begin(), reihe.end(), [](const std::optional<int>& z) { return z.has_value(); });
-    auto getippt = [&reihe](size_t von, size_t bis, int wert) {
-        for (size_t k = von; k < bis; ++k) {
-            if (reihe[k] && *reihe[k] == wert)
-                return true;
-        }
-        return false;
-    };
-    // Counted from the draw's side, so each drawn value is matched at most once.
+
+    // For each drawn number in turn, the first tip number that equals it and is not yet taken:
+    // a drawn number is matched by one tip number at most and a tip number by one drawn number.
+    std::array<bool, 5> vergeben{};
     for (size_t i = 0; i < 5; ++i) {
-        // A draw that repeats a value (a damaged record) still gives it one hit only.
-        if (std::find(ziehung.begin(), ziehung.begin() + static_cast<long>(i), ziehung[i]) !=
-            ziehung.begin() + static_cast<long>(i))
-            continue;
-        if (getippt(0, 5, ziehung[i]))
-            ++t.zahlen;
+        bool getroffen = false;
+        for (size_t k = 0; k < 5; ++k) {
+            if (!reihe[k])
+                return t;
+            if (!getroffen && !vergeben[k] && *reihe[k] == ziehung[i]) {
+                t.treffer[k] = true;
+                ++t.zahlen;
+                getroffen = vergeben[k] = true;
+            }
+        }
     }
+    // The same for the stars: S1 and S2 are each matched once, and each drawn star by one of them.
     for (size_t j = 5; j < 7; ++j) {
-        if (j == 6 && ziehung[6] == ziehung[5])
-            continue;
-        if (getippt(5, 7, ziehung[j]))
+        bool getroffen = false;
+        if (!reihe[5])
+            return t;
+        if (!t.zusatz && *reihe[5] == ziehung[j]) {
+            t.zusatz = true;
             ++t.sterne;
+            getroffen = true;
+        }
+        if (!reihe[6])
+            return t;
+        if (!getroffen && !t.super && *reihe[6] == ziehung[j]) {
+            t.super = true;
+            ++t.sterne;
+        }
     }
     return t;
 }

@@ -119,15 +119,18 @@ TCsvLesung TCsvAustausch::lesen(const QByteArray& inhalt)
             continue;
         }
         std::array<int, 7> wert{};
-        bool lesbar = true;
-        for (int i = 1; i < 8 && lesbar; ++i) {
+        int unlesbar = 0;
+        for (int i = 1; i < 8 && !unlesbar; ++i) {
             bool ok = false;
             wert[static_cast<size_t>(i - 1)] = ohneAnfuehrung(felder.at(spalte[static_cast<size_t>(i)])).toInt(&ok);
-            lesbar = ok;
+            if (!ok)
+                unlesbar = i;
         }
         const int sternMax = TSpielregeln::sternMaxAm(datum);
-        if (!lesbar) {
-            ablehnen(TCsvGrund::ZahlAusserhalb);
+        if (unlesbar) {
+            // The report names the field: a number out of range it is not.
+            lesung.abgelehnt.append({zeilenNr, TCsvGrund::KeineZahl, 0, zeile, Spalten[unlesbar],
+                                     ohneAnfuehrung(felder.at(spalte[static_cast<size_t>(unlesbar)]))});
             continue;
         }
         if (!TSpielregeln::ziehungstag(datum)) {
@@ -297,6 +300,8 @@ QString TCsvAustausch::grundText(const TCsvAblehnung& a, const TMeldungen& m)
         return m.Meldung(77);
     case TCsvGrund::KopfUnvollstaendig:
         return m.Meldung(79);
+    case TCsvGrund::KeineZahl:
+        return m.Meldung(145).arg(a.feld, a.feldText);
     }
     return QString();
 }

@@ -51,6 +51,10 @@ public:
     void setQuersumme(int r, const QString& text);
     void setGewinnklasse(int r, const QString& text, const QString& hinweis);
 
+    // The other column of row r whose number (among N1-N5) or star (S1, S2) equals the one in
+    // `spalte`; nothing when the cell is empty or its value is the only one of its kind.
+    std::optional<int> wiederholt(int r, int spalte) const;
+
     // The cell validation: the text a cell holds after text was written into it.
     static QString geprueft(const QString& text, int obergrenze);
     int obergrenze(int spalte) const { return spalte >= S1 ? m_regeln.SternMax() : TSpielregeln::ZahlMax; }

@@ -19,71 +19,71 @@ QStringList TMeldungen::deutsch()
 {
     // Blanks at either end belong to the texts: callers join texts and values without adding any.
     return {
-        QString(),                                                                          // 0
-        QString(),                                                                          // 1
-        u"Keine Gewähr für die Richtigkeit der Zahlen!"_s,                                  // 2
-        u"Wollen Sie wirklich alle Ziehungsdaten löschen und dies ab dem "_s,               // 3
-        u" aus dem Internet neu aufbauen??"_s,                                              // 4
-        u"Ziehungsdaten löschen?"_s,                                                        // 5
-        u"Zahlenverteilung"_s,                                                              // 6
-        u"Ziehungen : "_s,                                                                  // 7
-        u"Quersumme: "_s,                                                                   // 8
-        u"Wie oft wurden die einzelnen Sternenzahlen gezogen?"_s,                           // 9
-        u"Bei wievielen Zahlen Übereinstellung stoppen?"_s,                                 // 10
-        u"Tipp-Test"_s,                                                                     // 11
-        u"Ein Treffer am  "_s,                                                              // 12
-        u" gefunden. Weiter?"_s,                                                            // 13
-        u"Ziehung gefunden"_s,                                                              // 14
-        u"Paare gefunden :  "_s,                                                            // 15
-        u"Dreier gefunden :  "_s,                                                           // 16
-        u"Lesen Sie zuerst die Daten der Ziehungen ein"_s,                                  // 17
-        u"Quersummenverteilung"_s,                                                          // 18
-        u"Vierer gefunden!"_s,                                                              // 19
-        u"Stoppen"_s,                                                                       // 20
-        u"Berechnung der Paarbildung"_s,                                                    // 21
-        u"Berechnung der Dreiergruppenbildung"_s,                                           // 22
-        u"Berechnung der Vierergruppenbildung"_s,                                           // 23
-        u"Berechnung der Zahlenverteilung"_s,                                               // 24
-        u"Berechnung der aussehenden Zahlen"_s,                                             // 25
-        u"Berechnung der Nachbarzahlen der letzten Ziehung"_s,                              // 26
-        u"Beginn der Tippberechnung"_s,                                                     // 27
-        u"Tipp"_s,                                                                          // 28
-        u"Ändern Sie die Parameter um 12 Tipps zuberechnen"_s,                              // 29
-        u"Tipps wurden neu berechnet"_s,                                                    // 30
-        QString(),                                                                          // 31
-        u"Zandvorms Lotto-Tipp für "_s,                                                     // 32
-        u"Sterne"_s,                                                                        // 33
-        u"Welche Zahl ist überfällig, wurde als seit wievielen Ziehungen nicht gezogen?"_s, // 34
-        u"Ihre Glückszahl (1-99999999)?"_s,                                                 // 35
-        u"Geben Sie Ihre Glückszahl für den Zufallsgenerator ein!"_s,                       // 36
-        u"Glückszahl"_s,                                                                    // 37
-        u"gesetzt"_s,                                                                       // 38
-        u"Zahlenverteilung des Tippes"_s,                                                   // 39
-        u"Soll die Analyse der Einstellungen jetzt ab dem "_s,                              // 40
-        u"durchgeführt werden??"_s,                                                         // 41
-        u"aktuellen Tipps werden dabei gelöscht?"_s,                                        // 42
-        u"Aktuelle Einstellung brachten"_s,                                                 // 43
-        u"Anzahl ohne Sterne"_s,                                                            // 44
-        u"Reihen"_s,                                                                        // 45
-        u"Fehler bei Eingabe der Zufallszahl"_s,                                            // 46
-        QString(),                                                                          // 47
-        QString(),                                                                          // 48
-        QString(),                                                                          // 49
-        u"Zahlen für Berechnung wählen"_s,                                                  // 50
-        u"Tipp bearbeiten"_s,                                                               // 51
-        u"Zufall"_s,                                                                        // 52
-        u"Stopp"_s,                                                                         // 53
-        u"Welche Sternenzahl wurde am längsten nicht gezogen?"_s,                           // 54
-        u"Soll die Analyse der Datenbank jetzt ab dem"_s,                                   // 55
-        u"durchgeführt werden??"_s,                                                         // 56
-        u"aktuellen Tipps werden dabei gelöscht?"_s,                                        // 57
-        u"Bei wievielen Zahlen Übereinstellung stoppen?"_s,                                 // 58
-        u"Ziehungsergebnis vergleichen"_s,                                                  // 59
-        u"Ein Treffer gefunden am"_s,                                                       // 60
-        u"Weiter?"_s,                                                                       // 61
-        u"Ziehung gefunden"_s,                                                              // 62
-        u"Treffer von Ziehungen in der Datenbank"_s,                                        // 63
-        u"Wie oft gab es bei der nächsten Ziehung ähnliche Zahlen"_s,                       // 64
+        QString(),                                                                           // 0
+        QString(),                                                                           // 1
+        u"Keine Gewähr für die Richtigkeit der Zahlen!"_s,                                   // 2
+        u"Wollen Sie wirklich alle Ziehungsdaten löschen und dies ab dem "_s,                // 3
+        u" aus dem Internet neu aufbauen??"_s,                                               // 4
+        u"Ziehungsdaten löschen?"_s,                                                         // 5
+        u"Zahlenverteilung"_s,                                                               // 6
+        u"Ziehungen : "_s,                                                                   // 7
+        u"Quersumme: "_s,                                                                    // 8
+        u"Wie oft wurden die einzelnen Sternenzahlen gezogen?"_s,                            // 9
+        u"Bei wievielen Zahlen Übereinstimmung stoppen?"_s,                                  // 10
+        u"Tipp-Test"_s,                                                                      // 11
+        u"Ein Treffer am  "_s,                                                               // 12
+        u" gefunden. Weiter?"_s,                                                             // 13
+        u"Ziehung gefunden"_s,                                                               // 14
+        u"Paare gefunden :  "_s,                                                             // 15
+        u"Dreier gefunden :  "_s,                                                            // 16
+        u"Lesen Sie zuerst die Daten der Ziehungen ein"_s,                                   // 17
+        u"Quersummenverteilung"_s,                                                           // 18
+        u"Vierer gefunden :  "_s,                                                            // 19
+        u"Stoppen"_s,                                                                        // 20
+        u"Berechnung der Paarbildung"_s,                                                     // 21
+        u"Berechnung der Dreiergruppenbildung"_s,                                            // 22
+        u"Berechnung der Vierergruppenbildung"_s,                                            // 23
+        u"Berechnung der Zahlenverteilung"_s,                                                // 24
+        u"Berechnung der aussehenden Zahlen"_s,                                              // 25
+        u"Berechnung der Nachbarzahlen der letzten Ziehung"_s,                               // 26
+        u"Beginn der Tippberechnung"_s,                                                      // 27
+        u"Tipp"_s,                                                                           // 28
+        u"Ändern Sie die Parameter um 12 Tipps zu berechnen"_s,                              // 29
+        u"Tipps wurden neu berechnet"_s,                                                     // 30
+        QString(),                                                                           // 31
+        u"Zandvorms Lotto-Tipp für "_s,                                                      // 32
+        u"Sterne"_s,                                                                         // 33
+        u"Welche Zahl ist überfällig, wurde also seit wievielen Ziehungen nicht gezogen?"_s, // 34
+        u"Ihre Glückszahl (1-99999999)?"_s,                                                  // 35
+        u"Geben Sie Ihre Glückszahl für den Zufallsgenerator ein!"_s,                        // 36
+        u"Glückszahl"_s,                                                                     // 37
+        u"gesetzt"_s,                                                                        // 38
+        u"Zahlenverteilung des Tipps"_s,                                                     // 39
+        u"Soll die Analyse der Einstellungen jetzt ab dem "_s,                               // 40
+        u"durchgeführt werden?"_s,                                                           // 41
+        u"aktuellen Tipps werden dabei gelöscht?"_s,                                         // 42
+        u"Aktuelle Einstellung brachten"_s,                                                  // 43
+        u"Anzahl ohne Sterne"_s,                                                             // 44
+        u"Reihen"_s,                                                                         // 45
+        u"Fehler bei Eingabe der Zufallszahl"_s,                                             // 46
+        QString(),                                                                           // 47
+        QString(),                                                                           // 48
+        QString(),                                                                           // 49
+        u"Zahlen für Berechnung wählen"_s,                                                   // 50
+        u"Tipp bearbeiten"_s,                                                                // 51
+        u"Zufall"_s,                                                                         // 52
+        u"Stopp"_s,                                                                          // 53
+        u"Welche Sternenzahl wurde am längsten nicht gezogen?"_s,                            // 54
+        u"Soll die Analyse der Datenbank jetzt ab dem"_s,                                    // 55
+        u"durchgeführt werden?"_s,                                                           // 56
+        u"aktuellen Tipps werden dabei gelöscht?"_s,                                         // 57
+        u"Bei wievielen Zahlen Übereinstimmung stoppen?"_s,                                  // 58
+        u"Ziehungsergebnis vergleichen"_s,                                                   // 59
+        u"Ein Treffer gefunden am"_s,                                                        // 60
+        u"Weiter?"_s,                                                                        // 61
+        u"Ziehung gefunden"_s,                                                               // 62
+        u"Treffer von Ziehungen in der Datenbank"_s,                                         // 63
+        u"Wie oft gab es bei der nächsten Ziehung ähnliche Zahlen"_s,                        // 64
         // Texts of the draw exchange with CSV files.
         u"Ziehungen importieren…"_s,                                              // 65
         u"Ziehungen exportieren…"_s,                                              // 66
@@ -167,21 +167,28 @@ QStringList TMeldungen::deutsch()
         u"%1 ist größer als %2 MB und wird nicht geladen."_s,        // 137
         u"Keine gültige http- oder https-Adresse: %1"_s,             // 138
         QString(),                                                   // 139
+        // Texts of the tip sheet and of what it shows.
+        u"%1 steht schon im %2. Tipp: jede Zahl und jeder Stern darf in einer Reihe nur einmal vorkommen."_s, // 140
+        u"Geschrieben nach %1; kein Programm hat die Datei geöffnet."_s,                                      // 141
+        u"Im %1. Tipp ist die %2. Zahl leer: füllen Sie sie aus oder leeren Sie die Reihe."_s,                // 142
+        u"Im %1. Tipp ist der %2. Stern leer: füllen Sie ihn aus oder leeren Sie die Reihe."_s,               // 143
+        u"Der Vex-Automat (%1) wurde nicht gefunden. Er wird in dem Ordner gesucht, den der Wert „Path“ unter %2 nennt, und hier: %3"_s, // 144
+        u"Feld %1 ist keine Zahl: „%2“"_s, // 145
         // Texts of the prize classes, their odds and the winnings.
-        u"Rang %1"_s,                                                                                // 140
-        u"Jackpot"_s,                                                                                // 141
-        u"Gewinnklasse %3 (Rang %1 von %2): Gewinnchance 1 zu %4, Wahrscheinlichkeit genau %5/%6"_s, // 142
-        u"%1 Gewinne: %2"_s,                                                                         // 143
-        u"1 Gewinn: %1"_s,                                                                           // 144
-        u"Gewinnklassen und Gewinne (Quoten der britischen Lotterie in GBP)"_s,                      // 145
-        u"%1: %2-mal"_s,                                                                             // 146
-        u"Gewonnen: %1 mit %2 gespielten Reihen zu je %3; Einsatz %4, Bilanz %5"_s,                  // 147
-        u"Ohne Betrag in der Quotentabelle: %1 Jackpot-Treffer und %2 weitere Gewinne"_s,            // 148
-        u"%1 Gewinne, gewonnen %2 bei einem Einsatz von %3"_s,                                       // 149
+        u"Rang %1"_s,                                                                                // 146
+        u"Jackpot"_s,                                                                                // 147
+        u"Gewinnklasse %3 (Rang %1 von %2): Gewinnchance 1 zu %4, Wahrscheinlichkeit genau %5/%6"_s, // 148
+        u"%1 Gewinne: %2"_s,                                                                         // 149
+        u"1 Gewinn: %1"_s,                                                                           // 150
+        u"Gewinnklassen und Gewinne (Quoten der britischen Lotterie in GBP)"_s,                      // 151
+        u"%1: %2-mal"_s,                                                                             // 152
+        u"Gewonnen: %1 mit %2 gespielten Reihen zu je %3; Einsatz %4, Bilanz %5"_s,                  // 153
+        u"Ohne Betrag in der Quotentabelle: %1 Jackpot-Treffer und %2 weitere Gewinne"_s,            // 154
+        u"%1 Gewinne, gewonnen %2 bei einem Einsatz von %3"_s,                                       // 155
         // Texts of the import of a prize table.
-        u"Gewinnquoten importieren…"_s,                                                      // 150
-        u"%1 Ziehungen mit Quoten hinzugefügt, %2 ersetzt, %3 unverändert, %4 abgelehnt."_s, // 151
-        u"Betrag nicht lesbar"_s,                                                            // 152
-        u"Die Kopfzeile nennt nicht alle Spalten date, 5+2, 5+1, 5, 4+2, 4+1, 4, 3+2, 3+1, 2+2, 3, 1+2, 2+1, 2; es wurde nichts übernommen."_s, // 153
+        u"Gewinnquoten importieren…"_s,                                                      // 156
+        u"%1 Ziehungen mit Quoten hinzugefügt, %2 ersetzt, %3 unverändert, %4 abgelehnt."_s, // 157
+        u"Betrag nicht lesbar"_s,                                                            // 158
+        u"Die Kopfzeile nennt nicht alle Spalten date, 5+2, 5+1, 5, 4+2, 4+1, 4, 3+2, 3+1, 2+2, 3, 1+2, 2+1, 2; es wurde nichts übernommen."_s, // 159
     };
 }

@@ -94,5 +94,5 @@ TEST_F(StatistikBefehl, TipsDistributionCountsTheNumbersOfATipFile)
     EXPECT_EQ(punkte[0][u"y"_s].toDouble(), 2);
     EXPECT_EQ(punkte[9][u"y"_s].toDouble(), 1);
     EXPECT_EQ(punkte[10][u"y"_s].toDouble(), 0);
-    EXPECT_EQ(lauf.json()[u"caption"_s].toString(), u"Zahlenverteilung des Tippes"_s);
+    EXPECT_EQ(lauf.json()[u"caption"_s].toString(), u"Zahlenverteilung des Tipps"_s);
 }

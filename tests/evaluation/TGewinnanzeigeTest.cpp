@@ -50,9 +50,9 @@ TEST_F(GewinnImScheincheck, EachRowShowsItsClassAmountAndOdds)
         << schein().reihe(1).gewinnHinweis.toStdString();
     EXPECT_TRUE(schein().reihe(1).gewinnHinweis.contains(u"706.25"_s));
     EXPECT_EQ(schein().reihe(2).gewinnklasse, u"Rang 13 (2 + 0)  £2.80"_s);
-    // The hit label counts the repeated number five times, as it always did; the class
-    // counts the drawn 20 once: one number and both stars.
-    EXPECT_EQ(schein().reihe(3).trefferText, u"5 + S1 + S2"_s);
+    // The drawn 20 is counted once, in the hit label and for the class alike: one number and
+    // both stars.
+    EXPECT_EQ(schein().reihe(3).trefferText, u"1 + S1 + S2"_s);
     EXPECT_EQ(schein().reihe(3).gewinnklasse, u"Rang 11 (1 + 2)  £9.40"_s);
     EXPECT_EQ(schein().reihe(4).gewinnklasse, QString());
     EXPECT_EQ(schein().reihe(4).gewinnHinweis, QString());

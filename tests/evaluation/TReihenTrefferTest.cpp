@@ -44,8 +44,9 @@ INSTANTIATE_TEST_SUITE_P(
                       TTrefferFall{"Wiederholter_Stern", {3, 5, 30, 31, 32, 9, 9}, 2, 1, true, 12},
                       TTrefferFall{"Nur_Sterne", {1, 10, 11, 12, 13, 2, 9}, 0, 2, true, 0},
                       TTrefferFall{"Leere_Reihe", {}, 0, 0, false, 0},
-                      // A row with an empty cell cannot be played: its hits are counted, it has no class.
-                      TTrefferFall{"Teilweise_gefuellt", {3, 5, 7, std::nullopt, 44, 2, 9}, 4, 2, false, 0},
+                      // A row with an empty cell cannot be played: it has no class, and as in the
+                      // sheet check the empty cell ends the counting (only the drawn 3 was matched).
+                      TTrefferFall{"Teilweise_gefuellt", {3, 5, 7, std::nullopt, 44, 2, 9}, 1, 0, false, 0},
                       TTrefferFall{"Ohne_zweiten_Stern", {3, 5, 7, 20, 1, 2, std::nullopt}, 4, 1, false, 0}),
     [](const ::testing::TestParamInfo<TTrefferFall>& info) { return std::string(info.param.name); });
 

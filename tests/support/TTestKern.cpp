@@ -69,7 +69,7 @@ QVector<TZiehung> echteHistorie()
 
 QStringList ohneGeld(const QStringList& bericht)
 {
-    const QString kopf = TMeldungen().Meldung(145);
+    const QString kopf = TMeldungen().Meldung(151);
     for (qsizetype i = 0; i + 1 < bericht.size(); ++i)
         if (bericht.at(i) == u" "_s && bericht.at(i + 1) == kopf)
             return bericht.mid(0, i);
