@@ -370,7 +370,8 @@ TEST_P(RestDesVergleichs, IstDieLetzteZiehungDesFensters)
 }
 
 const TZiehung Letzte = ziehung(TagC, {10, 20, 30, 48, 49}, 1, 2);
-// A damaged record: a number and a star slot of 0 meet the "0" cells of the row.
+// A damaged record: a number and a star slot of 0 meet the "0" cells of the row, each drawn 0
+// matched by one "0" only.
 const TZiehung Beschaedigt = ziehung(TagC, {0, 20, 30, 48, 49}, 0, 2);
 
 INSTANTIATE_TEST_SUITE_P(
@@ -382,10 +383,10 @@ INSTANTIATE_TEST_SUITE_P(
         TVergleich{"PaareBeschaedigt",
                    &TStatistiken::Button2Click,
                    Beschaedigt,
-                   4,
-                   {true, false, true, true, true},
+                   2,
+                   {true, false, true, false, false},
                    true,
-                   true}),
+                   false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct TLeer
