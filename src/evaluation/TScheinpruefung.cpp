@@ -124,10 +124,16 @@ void TScheinpruefung::Komplettcheck(int offeneReihe)
         return;
     TStatusLeiste& status = m_kern.status();
     const QString zusammenfassung = anzeige.zusammenfassung(gewinne);
-    if (!zusammenfassung.isEmpty())
-        status.setPanel(1, zusammenfassung);
-    else if (!m_zusammenfassung.isEmpty() && status.panel(1) == m_zusammenfassung)
-        status.setPanel(1, QString());
+    // A cell just refused keeps its reason in view for this check: the player must learn why
+    // the typed number went.
+    const bool abgelehntZeigen = !m_abgelehnt.isEmpty() && status.panel(1) == m_abgelehnt;
+    m_abgelehnt.clear();
+    if (!abgelehntZeigen) {
+        if (!zusammenfassung.isEmpty())
+            status.setPanel(1, zusammenfassung);
+        else if (!m_zusammenfassung.isEmpty() && status.panel(1) == m_zusammenfassung)
+            status.setPanel(1, QString());
+    }
     m_zusammenfassung = zusammenfassung;
 }
 
@@ -145,7 +151,8 @@ bool TScheinpruefung::zelleVerlassen(int r, int spalte, const QString& vorher)
         return false;
     const QString zahl = schein.zelle(r, spalte);
     schein.setZelle(r, spalte, vorher);
-    m_kern.status().setPanel(1, m_kern.Meldung(140).arg(zahl).arg(r));
+    m_abgelehnt = m_kern.Meldung(140).arg(zahl).arg(r);
+    m_kern.status().setPanel(1, m_abgelehnt);
     return true;
 }
 

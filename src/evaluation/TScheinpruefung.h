@@ -58,6 +58,7 @@ public:
 private:
     TKern& m_kern;
     QString m_zusammenfassung; // the status bar's summary of the last check
+    QString m_abgelehnt;       // the reason of a cell refused since the last check
     TGewinnBilanz m_bilanz;
     std::optional<TFormat> m_format; // of the draw line shown last
 };

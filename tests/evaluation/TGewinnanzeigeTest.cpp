@@ -103,6 +103,25 @@ TEST_F(GewinnImScheincheck, SummaryLeavesOtherStatusTextsAlone)
     EXPECT_EQ(t.kern().status().panel(1), u"Tipps wurden neu berechnet"_s);
 }
 
+// A repeated number refused on leaving a cell tells the player why; the check that follows in
+// the same step keeps that message, and the next check brings the summary back.
+TEST_F(GewinnImScheincheck, RefusalOfARepeatedNumberOutlastsTheSummary)
+{
+    ziehung(QDate(2020, 1, 3), {5, 15, 20, 36, 47, 0, 8, 12});
+    reihe(1, {u"5", u"15", u"30", u"31", u"32", u"1", u"2"});
+    reihe(2, {u"1", u"2", u"3", u"4", u"6", u"1", u"2"});
+    TScheinpruefung& pruefung = t.kern().pruefung();
+    pruefung.Komplettcheck();
+
+    schein().setZelle(2, 1, u"6"_s);
+    ASSERT_TRUE(pruefung.zelleVerlassen(2, 1, u"2"_s));
+    pruefung.Edit1Exit();
+    EXPECT_EQ(t.kern().status().panel(1), t.kern().Meldung(140).arg(u"6"_s).arg(2));
+
+    pruefung.Edit1Exit();
+    EXPECT_EQ(t.kern().status().panel(1), u"1 Gewinn: Rang 13"_s);
+}
+
 // A price that cannot be read counts as the default, so the stake is never zero or negative.
 TEST(Reihenpreis, ReadsPoundsWithPointOrComma)
 {
