@@ -13,7 +13,8 @@ using namespace Qt::StringLiterals;
 
 // The analysis of the parameters in the core without windows: the options as the program
 // starts with an empty settings store (6 tips), from the first draw of 2016 to the end of the
-// real history, one calculation per week. Reports the rounds and the process's peak memory.
+// real history, one calculation per week, with the prize classes and winnings of every round.
+// Reports the rounds, the rows played, the total won and the process's peak memory.
 
 namespace {
 
@@ -33,6 +34,8 @@ std::unique_ptr<TTestKern> kern()
 void parameter(benchmark::State& state)
 {
     int runden = 0;
+    double gewonnen = 0;
+    double reihen = 0;
     for (auto _ : state) {
         state.PauseTiming();
         const std::unique_ptr<TTestKern> t = kern();
@@ -41,12 +44,16 @@ void parameter(benchmark::State& state)
         state.PauseTiming();
         if (!t->fakes().dialoge.fehlerTexte.isEmpty())
             state.SkipWithError(t->fakes().dialoge.fehlerTexte.constFirst().toStdString().c_str());
-        runden = t->kern().analyse().RichEdit1().constLast().section(u' ', 2, 2).toInt();
+        runden = ohneGeld(t->kern().analyse().RichEdit1()).constLast().section(u' ', 2, 2).toInt();
+        gewonnen = double(t->kern().analyse().bilanz().gewonnen) / 100.0;
+        reihen = double(t->kern().analyse().bilanz().reihen);
         state.ResumeTiming();
     }
     rusage r{};
     getrusage(RUSAGE_SELF, &r);
     state.counters["Runden"] = runden;
+    state.counters["Reihen"] = reihen;
+    state.counters["GewonnenGBP"] = gewonnen;
     state.counters["SpitzeMB"] = double(r.ru_maxrss) / 1024.0; // peak resident size of the whole process
 }
 

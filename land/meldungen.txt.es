@@ -144,3 +144,17 @@ Apuesta %1: el número %2 está vacío. Rellénelo o vacíe la apuesta.
 Apuesta %1: la estrella %2 está vacía. Rellénela o vacíe la apuesta.
 No se encontró el autómata Vex (%1). Se busca en la carpeta que indica el valor «Path» en %2, y aquí: %3
 El campo %1 no es un número: «%2»
+Categoría %1
+Bote
+Categoría de premio %3 (categoría %1 de %2): probabilidad 1 entre %4, exactamente %5/%6
+%1 premios: %2
+1 premio: %1
+Categorías y premios (premios del Reino Unido en GBP)
+%1: %2 veces
+Ganado: %1 con %2 apuestas jugadas a %3 cada una; importe apostado %4, saldo %5
+Sin importe en la tabla de premios: %1 botes y %2 premios más
+%1 premios, ganado %2 con un importe apostado de %3
+Importar tabla de premios…
+%1 sorteos con premios añadidos, %2 sustituidos, %3 sin cambios, %4 rechazados.
+importe ilegible
+La cabecera no nombra todas las columnas date, 5+2, 5+1, 5, 4+2, 4+1, 4, 3+2, 3+1, 2+2, 3, 1+2, 2+1, 2; no se ha tomado nada.

@@ -144,3 +144,17 @@ Typ %1: liczba %2 jest pusta. Uzupełnij ją lub wyczyść rząd.
 Typ %1: gwiazdka %2 jest pusta. Uzupełnij ją lub wyczyść rząd.
 Nie znaleziono automatu Vex (%1). Jest szukany w folderze wskazanym przez wartość „Path” w %2 oraz tutaj: %3
 Pole %1 nie jest liczbą: „%2”
+Stopień %1
+Główna wygrana
+Stopień wygranej %3 (stopień %1 z %2): szansa 1 do %4, prawdopodobieństwo dokładnie %5/%6
+Wygrane (%1): %2
+1 wygrana: %1
+Stopnie wygranych i wygrane (wypłaty brytyjskie w GBP)
+%1: %2 razy
+Wygrano: %1 przy %2 zagranych zakładach po %3; stawka %4, bilans %5
+Bez kwoty w tabeli wypłat: %1 głównych wygranych i %2 innych wygranych
+Wygrane: %1, wygrano %2 przy stawce %3
+Importuj tabelę wypłat…
+Losowania z wypłatami: dodano %1, zastąpiono %2, bez zmian %3, odrzucono %4.
+kwota nieczytelna
+Nagłówek nie wymienia wszystkich kolumn date, 5+2, 5+1, 5, 4+2, 4+1, 4, 3+2, 3+1, 2+2, 3, 1+2, 2+1, 2; niczego nie przejęto.

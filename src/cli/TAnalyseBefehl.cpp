@@ -5,6 +5,7 @@
 #include "cli/TAusgabe.h"
 #include "cli/TKonsolenLauf.h"
 #include "evaluation/TAnalyse.h"
+#include "evaluation/TGewinnanzeige.h"
 #include "shell/TZahlText.h"
 
 using namespace Qt::StringLiterals;
@@ -82,6 +83,13 @@ TErgebnis TAnalyseBefehl::ausfuehren(TKonsolenLauf& lauf, const TArgumente& a) c
                       {u"report"_s, bericht},
                       {u"reportFile"_s, geschrieben ? analyse.berichtPfad() : QString()},
                       {u"status"_s, kern.status().panel(1)}};
+    // The figures of the report's money sections.
+    if (geschrieben) {
+        const qint64 preis = kern.gewinne().preisPence();
+        daten.insert(u"winnings"_s, analyse.bilanz().alsJson(preis));
+        if (!parameter)
+            daten.insert(u"winningsNextDraw"_s, analyse.bilanzNaechste().alsJson(preis));
+    }
     // The number the analysis was given: the one named, or the preset of its input box.
     const QStringList& eingaben = lauf.dialoge().eingaben();
     if (const auto zahl = zahlAus(eingaben.value(eingaben.size() - 1)))

@@ -1,5 +1,6 @@
 #include "cli/TAusgabe.h"
 
+#include "evaluation/TGewinnBilanz.h"
 #include "history/TZiehung.h"
 #include "sheet/TTippSchein.h"
 #include "shell/TDatum.h"
@@ -88,8 +89,61 @@ QStringList scheinText(const QJsonArray& reihen)
         const QString treffer = reihe.value(u"hits"_s).toString();
         if (!treffer.isEmpty())
             zeile += u"  hits "_s + treffer + (reihe.value(u"winning"_s).toBool() ? u" (win)"_s : QString());
+        const QString preis = gewinnText(reihe.value(u"prize"_s).toObject());
+        if (!preis.isEmpty())
+            zeile += u"  "_s + preis;
         zeilen.append(zeile);
     }
+    return zeilen;
+}
+
+QJsonObject gewinn(const TReihenGewinn& gewinn)
+{
+    if (!gewinn.klasse)
+        return {};
+    const TGewinnklasse& k = *gewinn.klasse;
+    const bool bekannt = gewinn.betrag.art == TGewinnBetrag::TArt::Betrag;
+    return {{u"rank"_s, k.rang},
+            {u"class"_s, k.name()},
+            {u"odds"_s, QString(QString::number(k.chance.zaehler) + u'/' + QString::number(k.chance.nenner))},
+            {u"oneIn"_s, k.chance.einsZu()},
+            {u"amount"_s, bekannt ? QJsonValue(double(gewinn.betrag.pence) / 100.0) : QJsonValue()},
+            {u"jackpot"_s, gewinn.betrag.art == TGewinnBetrag::TArt::Jackpot}};
+}
+
+QString gewinnText(const QJsonObject& gewinn)
+{
+    if (gewinn.isEmpty())
+        return {};
+    QString text = u"tier "_s + QString::number(gewinn.value(u"rank"_s).toInt()) + u" ("_s +
+                   gewinn.value(u"class"_s).toString() + u')';
+    const QJsonValue betrag = gewinn.value(u"amount"_s);
+    if (betrag.isDouble())
+        text += u' ' + betragText(qRound64(betrag.toDouble() * 100.0));
+    else if (gewinn.value(u"jackpot"_s).toBool())
+        text += u" jackpot"_s;
+    return text;
+}
+
+QStringList bilanzText(const QJsonObject& bilanz)
+{
+    QStringList zeilen;
+    for (const QJsonValue& wert : bilanz.value(u"classes"_s).toArray()) {
+        const QJsonObject klasse = wert.toObject();
+        zeilen.append(u"class "_s + klasse.value(u"class"_s).toString() + u": "_s +
+                      QString::number(klasse.value(u"hits"_s).toInt()));
+    }
+    auto geld = [&bilanz](const char16_t* name) {
+        return betragText(qRound64(bilanz.value(QString::fromUtf16(name)).toDouble() * 100.0));
+    };
+    zeilen.append(u"won "_s + geld(u"won") + u" with "_s +
+                  QString::number(qint64(bilanz.value(u"rowsPlayed"_s).toDouble())) + u" rows at "_s +
+                  geld(u"pricePerRow") + u": stake "_s + geld(u"stake") + u", balance "_s + geld(u"balance"));
+    const int jackpots = bilanz.value(u"jackpotsWithoutAmount"_s).toInt();
+    const int ohne = bilanz.value(u"winsWithoutAmount"_s).toInt();
+    if (jackpots > 0 || ohne > 0)
+        zeilen.append(u"without an amount in the prize table: "_s + QString::number(jackpots) + u" jackpots, "_s +
+                      QString::number(ohne) + u" other wins"_s);
     return zeilen;
 }
 

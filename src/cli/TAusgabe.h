@@ -9,6 +9,8 @@
 #include <QStringList>
 
 class TTippSchein;
+struct TGewinnBilanz;
+struct TReihenGewinn;
 struct TZiehung;
 
 // The pieces several commands print, each as JSON and as the text made from it.
@@ -31,5 +33,13 @@ QJsonArray schein(const TTippSchein& schein);
 // "row  1:  1  5 10 11 12   1  7": the number and cells of one row of schein().
 QString reiheText(const QJsonObject& reihe);
 QStringList scheinText(const QJsonArray& reihen);
+
+// The prize class of a row at a draw: {"rank", "class", "odds": "a/b", "oneIn", "amount"
+// (GBP, null when not known), "jackpot"}; an empty object when the row wins nothing.
+QJsonObject gewinn(const TReihenGewinn& gewinn);
+// "tier 9 (3 + 1) £8.00"; empty for an empty object.
+QString gewinnText(const QJsonObject& gewinn);
+// Hits of every class, the total won, the stake and the balance.
+QStringList bilanzText(const QJsonObject& bilanz);
 
 } // namespace TAusgabe

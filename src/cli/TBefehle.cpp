@@ -8,6 +8,7 @@
 #include "cli/TImportBefehl.h"
 #include "cli/TKonsolenLauf.h"
 #include "cli/TPruefBefehl.h"
+#include "cli/TQuotenImportBefehl.h"
 #include "cli/TStatistikBefehl.h"
 #include "cli/TSuchBefehl.h"
 #include "cli/TTippsBefehl.h"
@@ -55,6 +56,7 @@ TBefehle::TBefehle()
     m_befehle.push_back(std::make_unique<TAnalyseBefehl>());
     m_befehle.push_back(std::make_unique<TAktualisierungsBefehl>());
     m_befehle.push_back(std::make_unique<TImportBefehl>());
+    m_befehle.push_back(std::make_unique<TQuotenImportBefehl>());
     m_befehle.push_back(std::make_unique<TExportBefehl>());
 }
 

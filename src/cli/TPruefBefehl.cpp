@@ -4,7 +4,10 @@
 #include "cli/TArgumente.h"
 #include "cli/TAusgabe.h"
 #include "cli/TKonsolenLauf.h"
+#include "evaluation/TGewinnanzeige.h"
+#include "evaluation/TScheinpruefung.h"
 #include "sheet/TTippDateien.h"
+#include "shell/TDatum.h"
 
 using namespace Qt::StringLiterals;
 
@@ -21,7 +24,8 @@ QString TPruefBefehl::aufruf() const
 QString TPruefBefehl::beschreibung() const
 {
     return u"Checks the rows of a tip file against the first draw on or after --date (default: today; the last "_s
-           u"draw when none is that late) and prints each row with its hits and the table of hit classes."_s;
+           u"draw when none is that late) and prints each row with its hits, its prize tier with the amount the "_s
+           u"UK prize table lists for that draw, and the table of hit classes."_s;
 }
 
 QList<QCommandLineOption> TPruefBefehl::optionen() const
@@ -49,9 +53,22 @@ TErgebnis TPruefBefehl::ausfuehren(TKonsolenLauf& lauf, const TArgumente& a) con
     QJsonArray klassen;
     for (int h = 0; h <= 7; ++h)
         klassen.append(QJsonArray{f.Statistik[h][0], f.Statistik[h][1], f.Statistik[h][2]});
-    return {QJsonObject{{u"draw"_s, TAusgabe::ziehung(f.Datum1, f.Zahl)},
-                        {u"rows"_s, TAusgabe::schein(kern.schein())},
-                        {u"hitClasses"_s, klassen}}};
+    // Each row's prize class at the draw, with what the class paid there.
+    const QDate datum = TDatum::nach(f.Datum1);
+    const std::array<int, 7> ziehung{f.Zahl[1], f.Zahl[2], f.Zahl[3], f.Zahl[4], f.Zahl[5], f.Zahl[7], f.Zahl[8]};
+    const TGewinnquoten* quoten = kern.gewinne().quoten();
+    QJsonArray reihen;
+    for (const QJsonValue& wert : TAusgabe::schein(kern.schein())) {
+        QJsonObject reihe = wert.toObject();
+        const TTipp& tipp = kern.schein().reihe(reihe.value(u"row"_s).toInt());
+        const TReihenTreffer treffer = TReihenTreffer::zaehlen(TScheinpruefung::zahlenAus(tipp.zellen), ziehung);
+        const QJsonObject gewinn = TAusgabe::gewinn(TReihenGewinn::bewerten(datum, treffer, quoten));
+        if (!gewinn.isEmpty())
+            reihe.insert(u"prize"_s, gewinn);
+        reihen.append(reihe);
+    }
+    return {
+        QJsonObject{{u"draw"_s, TAusgabe::ziehung(f.Datum1, f.Zahl)}, {u"rows"_s, reihen}, {u"hitClasses"_s, klassen}}};
 }
 
 QStringList TPruefBefehl::alsText(const QJsonObject& daten) const

@@ -4,6 +4,7 @@
 #include "cli/TArgumente.h"
 #include "cli/TAusgabe.h"
 #include "cli/TKonsolenLauf.h"
+#include "evaluation/TGewinnanzeige.h"
 #include "evaluation/TSuche.h"
 #include "sheet/TTippDateien.h"
 
@@ -32,7 +33,8 @@ QString TSuchBefehl::beschreibung() const
 {
     return u"Searches the history between the window's start date and today for the rows of a tip file, as the "_s
            u"tip page's search button does, and prints each draw at which a row reached the threshold, then how "_s
-           u"often each row reached it. The threshold counts the number hits, and the star hits as well when the "_s
+           u"often each row reached it, with the prize tier and amount of each such row and, for all rows at "_s
+           u"every draw, the hits of each tier and the winnings against the stake. The threshold counts the number hits, and the star hits as well when the "_s
            u"settings say so. Every \"go on\" question is answered Yes; nothing is opened."_s;
 }
 
@@ -63,6 +65,14 @@ TErgebnis TSuchBefehl::ausfuehren(TKonsolenLauf& lauf, const TArgumente& a) cons
     dialoge.beiFrage = [&](const TKonsolenDialoge::TFrage& frage) {
         QJsonObject ziehung = TAusgabe::ziehung(f.Datum1, f.Zahl);
         ziehung.insert(u"question"_s, frage.text);
+        // The row asked about is the last one the search noted.
+        if (!kern.suche().treffer().isEmpty()) {
+            const TSuche::TTreffer& t = kern.suche().treffer().constLast();
+            ziehung.insert(u"row"_s, t.reihe);
+            const QJsonObject gewinn = TAusgabe::gewinn(t.gewinn);
+            if (!gewinn.isEmpty())
+                ziehung.insert(u"prize"_s, gewinn);
+        }
         treffer.append(ziehung);
     };
     // Forgotten on every way out: the note refers to this function's locals.
@@ -93,7 +103,8 @@ TErgebnis TSuchBefehl::ausfuehren(TKonsolenLauf& lauf, const TArgumente& a) cons
                         {u"threshold"_s, *schwelle},
                         {u"starsCounted"_s, o.CheckBox(SterneZaehlen)},
                         {u"hits"_s, treffer},
-                        {u"rows"_s, reihen}}};
+                        {u"rows"_s, reihen},
+                        {u"winnings"_s, kern.suche().bilanz().alsJson(kern.gewinne().preisPence())}}};
 }
 
 QStringList TSuchBefehl::alsText(const QJsonObject& daten) const
@@ -101,8 +112,16 @@ QStringList TSuchBefehl::alsText(const QJsonObject& daten) const
     QStringList zeilen{u"draws "_s + daten.value(u"from"_s).toString() + u" to "_s + daten.value(u"to"_s).toString() +
                        u", threshold "_s + QString::number(daten.value(u"threshold"_s).toInt()) +
                        (daten.value(u"starsCounted"_s).toBool() ? u" (numbers and stars)"_s : u" (numbers)"_s)};
-    for (const QJsonValue& treffer : daten.value(u"hits"_s).toArray())
-        zeilen.append(u"hit "_s + TAusgabe::ziehungText(treffer.toObject()));
+    for (const QJsonValue& wert : daten.value(u"hits"_s).toArray()) {
+        const QJsonObject treffer = wert.toObject();
+        QString zeile = u"hit "_s + TAusgabe::ziehungText(treffer);
+        if (treffer.contains(u"row"_s))
+            zeile += u"  row "_s + QString::number(treffer.value(u"row"_s).toInt());
+        const QString gewinn = TAusgabe::gewinnText(treffer.value(u"prize"_s).toObject());
+        if (!gewinn.isEmpty())
+            zeile += u"  "_s + gewinn;
+        zeilen.append(zeile);
+    }
     for (const QJsonValue& wert : daten.value(u"rows"_s).toArray()) {
         const QJsonObject reihe = wert.toObject();
         QString zeile =
@@ -111,5 +130,6 @@ QStringList TSuchBefehl::alsText(const QJsonObject& daten) const
             zeile += u"  locked"_s;
         zeilen.append(zeile);
     }
+    zeilen += TAusgabe::bilanzText(daten.value(u"winnings"_s).toObject());
     return zeilen;
 }

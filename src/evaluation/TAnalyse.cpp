@@ -1,5 +1,7 @@
 #include "evaluation/TAnalyse.h"
 
+#include "evaluation/TGewinnanzeige.h"
+#include "evaluation/TReihenTreffer.h"
 #include "evaluation/TScheinpruefung.h"
 #include "generator/TBerechnung.h"
 #include "history/TZiehungsNavigation.h"
@@ -93,6 +95,18 @@ void TAnalyse::zeile(const QString& text)
     m_RichEdit1.append(text.split(u'\n'));
 }
 
+void TAnalyse::bilanzSchreiben(const TGewinnBilanz& bilanz, int titel)
+{
+    // The money follows the counts, so the counts stand as they always stood.
+    const QStringList zeilen = m_kern.gewinne().bilanzZeilen(bilanz);
+    zeile(u" "_s);
+    zeile(zeilen.first());
+    if (titel >= 0)
+        zeile(m_kern.Meldung(titel));
+    for (qsizetype i = 1; i < zeilen.size(); ++i)
+        zeile(zeilen.at(i));
+}
+
 void TAnalyse::berichtSpeichern()
 {
     QString text;
@@ -180,6 +194,8 @@ void TAnalyse::BitBtn9Click()
 
         std::array<std::array<int, 3>, 7> summe{};
         int runden = 0;
+        m_bilanz = {};
+        m_bilanzNaechste = {};
         double L = TDatum::aus(m_kern.uhr().heute());
 
         // The rounds to come, for the progress line: the loop below walked on the history as it is now.
@@ -202,6 +218,7 @@ void TAnalyse::BitBtn9Click()
             for (int h = 0; h <= 5; ++h)
                 for (int s = 0; s <= 2; ++s)
                     summe[static_cast<size_t>(h)][static_cast<size_t>(s)] += f.Statistik[h][s];
+            m_bilanz += m_kern.pruefung().letzteBilanz();
             P = o.DateTimePicker(1);
             m_kern.ereignisse().verarbeiten();
         }
@@ -220,6 +237,7 @@ void TAnalyse::BitBtn9Click()
         const int tipps = o.UpDown(8);
         zeile(u'\n' + m_kern.Meldung(7) + QString::number(runden) + u"      "_s + m_kern.Meldung(28) + u": "_s +
               QString::number(tipps) + u" => "_s + QString::number(runden * tipps) + u' ' + m_kern.Meldung(45));
+        bilanzSchreiben(m_bilanz);
         berichtSpeichern();
     } catch (const TFehler& fehler) {
         // The documented message, with the system's own text so the cause is not lost.
@@ -251,6 +269,8 @@ void TAnalyse::BitBtn19Click()
     std::array<int, 7> historie{};
     std::array<int, 7> naechste{};
     int runden = 0;
+    m_bilanz = {};
+    m_bilanzNaechste = {};
     {
         TSanduhr sanduhr(m_kern.ereignisse());
         TTippSchein& schein = m_kern.schein();
@@ -281,6 +301,7 @@ void TAnalyse::BitBtn19Click()
             m_kern.diagramm().zuruecksetzen();
             f.dfb = o.DateTimePicker(1);
             const TScheinpruefung::TReihenZahlen reihe = TScheinpruefung::zahlenAus(schein.reihe(1).zellen);
+            const TGewinnquoten* quoten = m_kern.gewinne().quoten();
             // The draw at the top of the sheet: a stop at a hit puts it back, so that the next
             // sheet check compares with the draw shown and not with the one the hit was found in.
             const double gezeigtDatum = f.Datum1;
@@ -292,6 +313,11 @@ void TAnalyse::BitBtn19Click()
                 for (int i = 1; i <= 8; ++i)
                     f.Zahl[i] = z.Zahlen[i];
                 pruefung.Zettelcheck(reihe);
+                // Row 1 as if played at the earlier draw.
+                const TReihenTreffer einmal = TReihenTreffer::zaehlen(reihe, ziehungsWerte(z));
+                if (einmal.vollstaendig)
+                    m_bilanz.reiheGespielt();
+                m_bilanz.zaehlen(TReihenGewinn::bewerten(TDatum::nach(z.Datum), einmal, quoten));
                 // A draw that repeats a number can exceed five hits; it never counts past the table.
                 ++historie[static_cast<size_t>(std::clamp(f.Gewinn, 0, 6))];
                 if (f.Gewinn >= *schwelle) {
@@ -310,6 +336,7 @@ void TAnalyse::BitBtn19Click()
             m_kern.navigation().SpeedButton7Click();
             f.aktDatum = o.DateTimePicker(2);
             ++naechste[static_cast<size_t>(std::clamp(f.Gewinn, 0, 6))];
+            m_bilanzNaechste += pruefung.letzteBilanz();
             ++runden;
             m_kern.ereignisse().verarbeiten();
         }
@@ -327,5 +354,7 @@ void TAnalyse::BitBtn19Click()
     zeile(m_kern.Meldung(64));
     for (size_t i = 0; i <= 5; ++i)
         zeile(QString::number(i) + u"x    =>"_s + QString::number(naechste[i]));
+    bilanzSchreiben(m_bilanz, 63);
+    bilanzSchreiben(m_bilanzNaechste, 64);
     berichtSpeichern();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "evaluation/TGewinnBilanz.h"
+
 #include <QObject>
 #include <QStringList>
 
@@ -42,6 +44,11 @@ public:
 
     // The lines of the last report as the hidden rich edit holds them.
     const QStringList& RichEdit1() const { return m_RichEdit1; }
+    // The prize classes and winnings of the last report: of the rows checked one week later
+    // (parameters), of the draw against the earlier draws (draws).
+    const TGewinnBilanz& bilanz() const { return m_bilanz; }
+    // The analysis of the draws: the draw against the next draw.
+    const TGewinnBilanz& bilanzNaechste() const { return m_bilanzNaechste; }
     QString berichtPfad() const;
 
 Q_SIGNALS:
@@ -53,6 +60,9 @@ private:
 
     // Adds a line; a line feed inside it starts a further line, as in the rich edit.
     void zeile(const QString& text);
+    // The money section of a report: an empty line, its heading, the title text titel (if any),
+    // then the classes and the total.
+    void bilanzSchreiben(const TGewinnBilanz& bilanz, int titel = -1);
     void berichtSpeichern();
     // The date the current draw is taken from for the day d: the first draw on or after it,
     // else the last draw; nothing for an empty history.
@@ -65,6 +75,8 @@ private:
     TKern& m_kern;
     std::function<void()> m_berechnung;
     QStringList m_RichEdit1;
+    TGewinnBilanz m_bilanz;
+    TGewinnBilanz m_bilanzNaechste;
     bool m_laeuft = false;
     THalt m_halt = THalt::Nein;
 };

@@ -1,5 +1,8 @@
 #include "evaluation/TScheinpruefung.h"
 
+#include "evaluation/TAnalyse.h"
+#include "evaluation/TGewinnanzeige.h"
+#include "evaluation/TReihenTreffer.h"
 #include "platform/IDialoge.h"
 #include "platform/IKlang.h"
 #include "shell/TDatum.h"
@@ -27,45 +30,14 @@ TScheinpruefung::TReihenZahlen TScheinpruefung::zahlenAus(const std::array<QStri
 void TScheinpruefung::Zettelcheck(const TReihenZahlen& reihe)
 {
     TFormFelder& f = m_kern.felder();
-    f.Gewinn = 0;
-    f.Zusatz = false;
-    f.Super = false;
+    // One counting rule for the hit marks, the hit label and the winning class.
+    const TReihenTreffer t =
+        TReihenTreffer::zaehlen(reihe, {f.Zahl[1], f.Zahl[2], f.Zahl[3], f.Zahl[4], f.Zahl[5], f.Zahl[7], f.Zahl[8]});
+    f.Gewinn = t.zahlen;
     for (int k = 1; k <= 5; ++k)
-        f.Treffer[k] = false;
-
-    // The texts are compared in the old order, so the first one that is no whole number still
-    // ends the comparison where the conversion would have failed. A drawn number is matched by
-    // one tip number at most and a tip number by one drawn number: a row 7 7 7 7 7 against a
-    // draw with 7 holds one hit, not five.
-    std::array<bool, 5> vergeben{};
-    for (int i = 1; i <= 5; ++i) {
-        bool getroffen = false;
-        for (int k = 1; k <= 5; ++k) {
-            const std::optional<int>& zahl = reihe[static_cast<size_t>(k - 1)];
-            if (!zahl)
-                return;
-            bool& tippVergeben = vergeben[static_cast<size_t>(k - 1)];
-            if (!getroffen && !tippVergeben && *zahl == f.Zahl[i]) {
-                f.Treffer[k] = true;
-                ++f.Gewinn;
-                getroffen = tippVergeben = true;
-            }
-        }
-    }
-    // The same for the stars: S1 and S2 are each matched once, and each drawn star by one of them.
-    for (int j = 7; j <= 8; ++j) {
-        bool getroffen = false;
-        if (!reihe[5])
-            return;
-        if (!f.Zusatz && *reihe[5] == f.Zahl[j]) {
-            f.Zusatz = true;
-            getroffen = true;
-        }
-        if (!reihe[6])
-            return;
-        if (!getroffen && !f.Super && *reihe[6] == f.Zahl[j])
-            f.Super = true;
-    }
+        f.Treffer[k] = t.treffer[static_cast<size_t>(k - 1)];
+    f.Zusatz = t.zusatz;
+    f.Super = t.super;
 }
 
 void TScheinpruefung::Komplettcheck(int offeneReihe)
@@ -75,10 +47,16 @@ void TScheinpruefung::Komplettcheck(int offeneReihe)
     // last line, which must not add up across checks.
     for (int h = 0; h <= 7; ++h)
         f.Statistik[h].fuellen(0);
+    m_bilanz = {};
     if (!f.sortieren)
         return;
 
     TTippSchein& schein = m_kern.schein();
+    TGewinnanzeige& anzeige = m_kern.gewinne();
+    const QDate datum = TDatum::nach(f.Datum1);
+    const std::array<int, 7> ziehung{f.Zahl[1], f.Zahl[2], f.Zahl[3], f.Zahl[4], f.Zahl[5], f.Zahl[7], f.Zahl[8]};
+    QList<TReihenGewinn> gewinne;
+    const TGewinnquoten* quoten = anzeige.quoten();
     for (int r = 1; r <= TTippSchein::Reihen; ++r) {
         std::array<int, 5> werte{};
         bool lesbar = true;
@@ -90,6 +68,7 @@ void TScheinpruefung::Komplettcheck(int offeneReihe)
         }
         if (!lesbar) {
             schein.setTreffer(r, QString(), schein.reihe(r).trefferRot);
+            schein.setGewinnklasse(r, QString(), QString());
             for (int s = 0; s < TTipp::Zellen; ++s)
                 schein.setFarbe(r, s, TZellFarbe::Fenster);
             continue;
@@ -127,7 +106,35 @@ void TScheinpruefung::Komplettcheck(int offeneReihe)
             m_kern.klang().spielen(m_kern.orte().mitgeliefert(f.SoundName));
         schein.setFarbe(r, TTippSchein::S1, f.Zusatz ? TZellFarbe::Limette : TZellFarbe::Fenster);
         schein.setFarbe(r, TTippSchein::S2, f.Super ? TZellFarbe::Limette : TZellFarbe::Fenster);
+
+        // The class follows the era's table from the same counts as the hit label; it may differ
+        // from the label's win colour (a 2 before May 2011 wins no class).
+        const TReihenTreffer einmal = TReihenTreffer::zaehlen(zahlenAus(texte), ziehung);
+        const TReihenGewinn gewinn = TReihenGewinn::bewerten(datum, einmal, quoten);
+        schein.setGewinnklasse(r, anzeige.klasseText(gewinn), anzeige.hinweis(datum, gewinn));
+        gewinne.append(gewinn);
+        if (einmal.vollstaendig)
+            m_bilanz.reiheGespielt();
+        m_bilanz.zaehlen(gewinn);
     }
+
+    // The summary replaces only an earlier summary, never another message of the status bar;
+    // an analysis keeps its progress line there.
+    if (m_kern.analyse().laeuft())
+        return;
+    TStatusLeiste& status = m_kern.status();
+    const QString zusammenfassung = anzeige.zusammenfassung(gewinne);
+    // A cell just refused keeps its reason in view for this check: the player must learn why
+    // the typed number went.
+    const bool abgelehntZeigen = !m_abgelehnt.isEmpty() && status.panel(1) == m_abgelehnt;
+    m_abgelehnt.clear();
+    if (!abgelehntZeigen) {
+        if (!zusammenfassung.isEmpty())
+            status.setPanel(1, zusammenfassung);
+        else if (!m_zusammenfassung.isEmpty() && status.panel(1) == m_zusammenfassung)
+            status.setPanel(1, QString());
+    }
+    m_zusammenfassung = zusammenfassung;
 }
 
 void TScheinpruefung::Edit1Exit(int offeneReihe)
@@ -144,7 +151,8 @@ bool TScheinpruefung::zelleVerlassen(int r, int spalte, const QString& vorher)
         return false;
     const QString zahl = schein.zelle(r, spalte);
     schein.setZelle(r, spalte, vorher);
-    m_kern.status().setPanel(1, m_kern.Meldung(140).arg(zahl).arg(r));
+    m_abgelehnt = m_kern.Meldung(140).arg(zahl).arg(r);
+    m_kern.status().setPanel(1, m_abgelehnt);
     return true;
 }
 

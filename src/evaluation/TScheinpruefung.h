@@ -1,5 +1,7 @@
 #pragma once
 
+#include "evaluation/TGewinnBilanz.h"
+
 #include <QLocale>
 #include <QString>
 
@@ -30,6 +32,8 @@ public:
     // row. While sortieren is false it only clears Statistik. Row `offeneReihe` (1-12) is
     // checked but not sorted: the player is still typing in it.
     void Komplettcheck(int offeneReihe = 0);
+    // The classes and winnings of the complete rows at the last check.
+    const TGewinnBilanz& letzteBilanz() const { return m_bilanz; }
     // Leaving a cell of the sheet; `offeneReihe` is the row when the focus stays in it.
     void Edit1Exit(int offeneReihe = 0);
     // Leaving cell `spalte` of row r, which held `vorher` when the player entered it: a new
@@ -53,5 +57,8 @@ public:
 
 private:
     TKern& m_kern;
+    QString m_zusammenfassung; // the status bar's summary of the last check
+    QString m_abgelehnt;       // the reason of a cell refused since the last check
+    TGewinnBilanz m_bilanz;
     std::optional<TFormat> m_format; // of the draw line shown last
 };

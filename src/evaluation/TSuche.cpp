@@ -1,5 +1,7 @@
 #include "evaluation/TSuche.h"
 
+#include "evaluation/TGewinnanzeige.h"
+#include "evaluation/TReihenTreffer.h"
 #include "evaluation/TScheinpruefung.h"
 #include "shell/TDatum.h"
 #include "shell/TKern.h"
@@ -19,6 +21,10 @@ void TSuche::SpeedButton4Click()
         throw TFehler(m_kern.Meldung(82).arg(antwort));
 
     const QVector<TZiehung> alle = m_kern.historie().ziehungen();
+    m_treffer.clear();
+    m_bilanz = {};
+    TGewinnanzeige& anzeige = m_kern.gewinne();
+    const TGewinnquoten* quoten = anzeige.quoten(); // read once, not at every row
     f.aktDatum = o.DateTimePicker(2);
     f.dfb = o.DateTimePicker(1);
     f.Gewinn = 0;
@@ -44,8 +50,17 @@ void TSuche::SpeedButton4Click()
             f.Zahl[i] = z.Zahlen[i];
         pruefung.ziehungZeigen(TScheinpruefung::TFormat::C);
 
+        const QDate datum = TDatum::nach(z.Datum);
+        const std::array<int, 7> werte = ziehungsWerte(z);
         for (int r = 1; r <= TTippSchein::Reihen; ++r) {
             pruefung.Zettelcheck(schein.reihe(r).zellen);
+            const TReihenTreffer einmal =
+                TReihenTreffer::zaehlen(TScheinpruefung::zahlenAus(schein.reihe(r).zellen), werte);
+            const TReihenGewinn gewinn = TReihenGewinn::bewerten(datum, einmal, quoten);
+            if (einmal.vollstaendig)
+                m_bilanz.reiheGespielt();
+            m_bilanz.zaehlen(gewinn);
+            schein.setGewinnklasse(r, anzeige.klasseText(gewinn), anzeige.hinweis(datum, gewinn));
             int anzahl = f.Gewinn;
             if (o.CheckBox(31))
                 anzahl += (f.Zusatz ? 1 : 0) + (f.Super ? 1 : 0);
@@ -57,6 +72,7 @@ void TSuche::SpeedButton4Click()
             schein.setTreffer(r, text, f.Gewinn >= 2);
             if (anzahl >= *schwelle) {
                 ++erreicht[static_cast<size_t>(r - 1)];
+                m_treffer.append({z.Datum, r, gewinn});
                 const QString frage = m_kern.Meldung(12) + TDatum::kurz(TDatum::nach(z.Datum)) + m_kern.Meldung(13);
                 if (!m_kern.dialoge().frage(frage, m_kern.Meldung(14))) {
                     pruefenAmEnde();
@@ -71,4 +87,5 @@ void TSuche::SpeedButton4Click()
         diagramm.hinzufuegen(x, erreicht[static_cast<size_t>(x)], TDiagramm::SerienFarbe);
     diagramm.setLinksAutomatisch();
     diagramm.setTitel([this]() -> QString { return m_kern.Meldung(92); });
+    m_kern.status().setPanel(1, anzeige.bilanzKurz(m_bilanz));
 }

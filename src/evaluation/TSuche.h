@@ -1,5 +1,9 @@
 #pragma once
 
+#include "evaluation/TGewinnBilanz.h"
+
+#include <QList>
+
 class TKern;
 
 // The search of the history for the rows of the sheet ("Tipps in DB suchen"): every draw of
@@ -14,8 +18,23 @@ public:
     // the history cannot be read. After a complete pass the chart holds twelve bars X = 0..11,
     // bar X counting the draws of the window at which row X + 1 reached the threshold; a
     // search ended at a prompt leaves the chart empty.
+    // The status bar then tells the wins of all rows and the total won against the stake.
     void SpeedButton4Click();
+
+    // A row that reached the threshold: the draw, the row (1-12) and its class there.
+    struct TTreffer
+    {
+        double datum = 0;
+        int reihe = 0;
+        TReihenGewinn gewinn;
+    };
+    // The rows that reached the threshold in the last search, up to the one asked about last.
+    const QList<TTreffer>& treffer() const { return m_treffer; }
+    // The classes and winnings of every complete row at every draw examined by the last search.
+    const TGewinnBilanz& bilanz() const { return m_bilanz; }
 
 private:
     TKern& m_kern;
+    QList<TTreffer> m_treffer;
+    TGewinnBilanz m_bilanz;
 };

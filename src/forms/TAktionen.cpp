@@ -1,6 +1,7 @@
 #include "forms/TAktionen.h"
 
 #include "evaluation/TAnalyse.h"
+#include "evaluation/TQuotenImport.h"
 #include "evaluation/TScheinpruefung.h"
 #include "evaluation/TSuche.h"
 #include "forms/TBerechnungSeite.h"
@@ -48,6 +49,7 @@ QStringList TAktionen::verbinden(QWidget* form1, TKern& kern)
     // The import button opens its menu; its items do the work.
     an(u"ImportDatei1"_s, [](TKern& k) { k.austausch().BitBtn20Click(); });
     an(u"ImportAdresse1"_s, [](TKern& k) { k.austausch().ImportAdresse1Click(); });
+    an(u"ImportQuoten1"_s, [](TKern& k) { TQuotenImport::ImportQuoten1Click(k); });
     an(u"BitBtn21"_s, [](TKern& k) { k.austausch().BitBtn21Click(); });
 
     // The tip sheet.

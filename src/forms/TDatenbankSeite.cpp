@@ -1,5 +1,6 @@
 #include "forms/TDatenbankSeite.h"
 
+#include "evaluation/TGewinnanzeige.h"
 #include "forms/TBaukasten.h"
 #include "shell/TDatum.h"
 #include "shell/TKern.h"
@@ -9,6 +10,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -110,6 +112,8 @@ QPushButton* TDatenbankSeite::importKnopf(QWidget* gruppe)
     auto* quelle = new QMenu(importieren);
     quelle->addAction(u"Aus einer &Datei…"_s)->setObjectName(u"ImportDatei1"_s);
     quelle->addAction(u"Von einer &Internetadresse…"_s)->setObjectName(u"ImportAdresse1"_s);
+    quelle->addSeparator();
+    quelle->addAction(u"&Gewinnquoten aus einer Datei…"_s)->setObjectName(u"ImportQuoten1"_s);
     importieren->setMenu(quelle);
     return importieren;
 }
@@ -147,7 +151,26 @@ QWidget* TDatenbankSeite::analyseGruppe()
         layout->addWidget(text, i, 0);
         layout->addWidget(start, i, 1, Qt::AlignTop);
     }
-    layout->setRowStretch(2, 1);
+
+    // The price of a row, for the winnings of the analyses and the search against the stake.
+    auto* preis = new QLineEdit(gruppe);
+    const QString preisName = QString::fromUtf16(TGewinnanzeige::PreisName);
+    preis->setObjectName(preisName);
+    preis->setMaximumWidth(preis->fontMetrics().horizontalAdvance(u"0000.00"_s) + 16);
+    TOptionen& optionen = m_kern.optionen();
+    preis->setText(optionen.text(preisName));
+    connect(preis, &QLineEdit::textEdited, this,
+            [&optionen, preisName](const QString& text) { optionen.setText(preisName, text); });
+    connect(&optionen, &TOptionen::textGeaendert, preis, [preis, &optionen, preisName](const QString& geaendert) {
+        if (geaendert == preisName && preis->text() != optionen.text(preisName))
+            preis->setText(optionen.text(preisName));
+    });
+    setzeHinweis(preis, u"Preis einer Reihe in britischen Pfund, für den Vergleich der Gewinne mit dem Einsatz"_s);
+    QLabel* preisText = beschriftung(gruppe, u"LabelReihenpreis"_s, u"Preis pro Reihe (GBP):"_s);
+    preisText->setBuddy(preis);
+    layout->addWidget(preisText, 2, 0, Qt::AlignRight);
+    layout->addWidget(preis, 2, 1);
+    layout->setRowStretch(3, 1);
     return gruppe;
 }
 

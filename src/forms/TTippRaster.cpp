@@ -28,6 +28,7 @@ constexpr int SpalteEdit = 6;
 constexpr int SpalteS1 = 7;
 constexpr int SpalteTreffer = 9;
 constexpr int SpalteQuersumme = 10;
+constexpr int SpalteKlasse = 11;
 
 int gitterSpalte(int zellenSpalte)
 {
@@ -90,6 +91,14 @@ TTippRaster::TTippRaster(TKern& kern, QWidget* eltern) : QWidget(eltern), m_sche
         quersumme->setMinimumWidth(quersumme->fontMetrics().horizontalAdvance(u"250"_s) + 4);
         m_quersummen.at(i) = quersumme;
         gitter->addWidget(quersumme, r, SpalteQuersumme);
+
+        auto* klasse = new QLabel(this);
+        klasse->setObjectName(TTippSchein::gewinnklasseName(r));
+        laufzeitText(klasse);
+        klasse->setIndent(6);
+        klasse->setMinimumWidth(klasse->fontMetrics().horizontalAdvance(u"Rang 13 (2 + 0)  £1,000,000.00"_s));
+        m_klassen.at(i) = klasse;
+        gitter->addWidget(klasse, r, SpalteKlasse);
     }
 
     // Keyboard: row by row through the seven cells, the edit buttons after the sheet.
@@ -152,6 +161,8 @@ void TTippRaster::reiheZeigen(int r)
     m_treffer.at(i)->setPalette(treffer);
     m_treffer.at(i)->setText(tipp.trefferText);
     m_quersummen.at(i)->setText(tipp.quersumme);
+    m_klassen.at(i)->setText(tipp.gewinnklasse);
+    m_klassen.at(i)->setToolTip(tipp.gewinnHinweis);
 }
 
 std::optional<std::pair<int, int>> TTippRaster::position(const QObject* objekt) const

@@ -17,7 +17,8 @@ class QToolButton;
 
 // The twelve tip rows as one compact grid, bound both ways to TTippSchein: caption
 // (red = locked), five number cells, the row's edit button, two star cells under their
-// star pictures, hit label and cross-sum label.
+// star pictures, hit label, cross-sum label and the prize class with its amount (the odds
+// in its tooltip).
 class TTippRaster : public QWidget
 {
     Q_OBJECT
@@ -50,5 +51,6 @@ private:
     std::array<QToolButton*, TTippSchein::Reihen> m_editKnoepfe{};
     std::array<QLabel*, TTippSchein::Reihen> m_treffer{};
     std::array<QLabel*, TTippSchein::Reihen> m_quersummen{};
+    std::array<QLabel*, TTippSchein::Reihen> m_klassen{};
     QString m_vorher; // the text of the cell the user entered last
 };

@@ -65,13 +65,16 @@ TOptionen::TOptionen()
     m_texte.insert(u"HostEdit2"_s, QString());
     m_texte.insert(u"WarenkorbHostEdit"_s, QString());
     m_texte.insert(u"ScriptHostEdit"_s, QString());
+    // The price of one row in the prize table's currency, for the winnings against the stake.
+    m_texte.insert(u"Reihenpreis"_s, u"2.50"_s);
 }
 
 QStringList TOptionen::textNamen()
 {
-    return {
-        u"ProxyHostEdit"_s, u"ProxyPortEdit"_s, u"URLEdit"_s,           u"Edit81"_s,        u"Edit82"_s, u"cmbMethod"_s,
-        u"HostEdit"_s,      u"HostEdit2"_s,     u"WarenkorbHostEdit"_s, u"ScriptHostEdit"_s};
+    return {u"ProxyHostEdit"_s,  u"ProxyPortEdit"_s, u"URLEdit"_s,
+            u"Edit81"_s,         u"Edit82"_s,        u"cmbMethod"_s,
+            u"HostEdit"_s,       u"HostEdit2"_s,     u"WarenkorbHostEdit"_s,
+            u"ScriptHostEdit"_s, u"Reihenpreis"_s};
 }
 
 QString TOptionen::editName(int upDown)

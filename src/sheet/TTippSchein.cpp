@@ -83,6 +83,21 @@ void TTippSchein::setQuersumme(int r, const QString& text)
     Q_EMIT reiheGeaendert(r);
 }
 
+void TTippSchein::setGewinnklasse(int r, const QString& text, const QString& hinweis)
+{
+    TTipp& t = m_reihen[idx(r)];
+    if (t.gewinnklasse == text && t.gewinnHinweis == hinweis)
+        return;
+    t.gewinnklasse = text;
+    t.gewinnHinweis = hinweis;
+    Q_EMIT reiheGeaendert(r);
+}
+
+QString TTippSchein::gewinnklasseName(int r)
+{
+    return QStringLiteral("Gewinnklasse") + QString::number(r);
+}
+
 int TTippSchein::editNummer(int r, int spalte)
 {
     Q_ASSERT(spalte >= 0 && spalte < TTipp::Zellen);
@@ -134,6 +149,7 @@ void TTippSchein::SpeedButton11Click()
         }
         setTreffer(r, QString(), reihe(r).trefferRot);
         setQuersumme(r, QString());
+        setGewinnklasse(r, QString(), QString());
     }
 }
 

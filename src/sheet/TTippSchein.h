@@ -21,6 +21,8 @@ struct TTipp
     QString trefferText;     // hit label
     bool trefferRot = false; // a winning row's hit label is red, else black
     QString quersumme;       // cross-sum label
+    QString gewinnklasse;    // class label: rank, class and amount of a winning row
+    QString gewinnHinweis;   // its tooltip: the odds of the class
 };
 
 // The twelve rows of the tip page. Every write of a cell passes through the cell
@@ -47,6 +49,7 @@ public:
     void setGesperrt(int r, bool gesperrt);
     void setTreffer(int r, const QString& text, bool rot);
     void setQuersumme(int r, const QString& text);
+    void setGewinnklasse(int r, const QString& text, const QString& hinweis);
 
     // The other column of row r whose number (among N1-N5) or star (S1, S2) equals the one in
     // `spalte`; nothing when the cell is empty or its value is the only one of its kind.
@@ -63,10 +66,11 @@ public:
     {
         return QStringLiteral("Edit") + QString::number(editNummer(r, spalte));
     }
-    static QString captionName(int r);   // Label28 ...
-    static QString trefferName(int r);   // Label22 ...
-    static QString quersummeName(int r); // Label36 ...
-    static QString editKnopfName(int r); // Tipp1Edit ...
+    static QString captionName(int r);      // Label28 ...
+    static QString trefferName(int r);      // Label22 ...
+    static QString quersummeName(int r);    // Label36 ...
+    static QString gewinnklasseName(int r); // Gewinnklasse1 ...
+    static QString editKnopfName(int r);    // Tipp1Edit ...
 
     // Clears every unlocked row: cells, colours, hit and cross-sum labels.
     void SpeedButton11Click();

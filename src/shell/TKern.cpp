@@ -1,6 +1,7 @@
 #include "shell/TKern.h"
 
 #include "evaluation/TAnalyse.h"
+#include "evaluation/TGewinnanzeige.h"
 #include "evaluation/TScheinpruefung.h"
 #include "evaluation/TSuche.h"
 #include "generator/TBerechnung.h"
@@ -43,6 +44,7 @@ TKern::TKern(const TOrte& orte, const TSpielregeln& regeln)
     m_analyse = std::make_unique<TAnalyse>(*this);
     m_tippListe = std::make_unique<TTippListe>(*this);
     m_sprachen = std::make_unique<TSprachen>(*this);
+    m_gewinne = std::make_unique<TGewinnanzeige>(m_orte, m_meldungen, m_optionen);
 }
 
 TKern::~TKern() = default;

@@ -39,6 +39,7 @@ class TSuche;
 class TAnalyse;
 class TTippListe;
 class TSprachen;
+class TGewinnanzeige;
 
 // The program's core: the shared state of the main window as small models, the ports
 // to everything outside, and the operations of each subsystem. The windows bind to it
@@ -113,6 +114,8 @@ public:
     TTippListe& tippListe() { return *m_tippListe; }
     // The languages and their files.
     TSprachen& sprachen() { return *m_sprachen; }
+    // Prize classes, amounts and the prize table.
+    TGewinnanzeige& gewinne() { return *m_gewinne; }
 
     // The run budget follows UpDown7: LaufMax = position x 1000.
     void UpDown7Changing();
@@ -175,4 +178,5 @@ private:
     std::unique_ptr<TAnalyse> m_analyse;
     std::unique_ptr<TTippListe> m_tippListe;
     std::unique_ptr<TSprachen> m_sprachen;
+    std::unique_ptr<TGewinnanzeige> m_gewinne;
 };

@@ -174,5 +174,21 @@ QStringList TMeldungen::deutsch()
         u"Im %1. Tipp ist der %2. Stern leer: füllen Sie ihn aus oder leeren Sie die Reihe."_s,               // 143
         u"Der Vex-Automat (%1) wurde nicht gefunden. Er wird in dem Ordner gesucht, den der Wert „Path“ unter %2 nennt, und hier: %3"_s, // 144
         u"Feld %1 ist keine Zahl: „%2“"_s, // 145
+        // Texts of the prize classes, their odds and the winnings.
+        u"Rang %1"_s,                                                                                // 146
+        u"Jackpot"_s,                                                                                // 147
+        u"Gewinnklasse %3 (Rang %1 von %2): Gewinnchance 1 zu %4, Wahrscheinlichkeit genau %5/%6"_s, // 148
+        u"%1 Gewinne: %2"_s,                                                                         // 149
+        u"1 Gewinn: %1"_s,                                                                           // 150
+        u"Gewinnklassen und Gewinne (Quoten der britischen Lotterie in GBP)"_s,                      // 151
+        u"%1: %2-mal"_s,                                                                             // 152
+        u"Gewonnen: %1 mit %2 gespielten Reihen zu je %3; Einsatz %4, Bilanz %5"_s,                  // 153
+        u"Ohne Betrag in der Quotentabelle: %1 Jackpot-Treffer und %2 weitere Gewinne"_s,            // 154
+        u"%1 Gewinne, gewonnen %2 bei einem Einsatz von %3"_s,                                       // 155
+        // Texts of the import of a prize table.
+        u"Gewinnquoten importieren…"_s,                                                      // 156
+        u"%1 Ziehungen mit Quoten hinzugefügt, %2 ersetzt, %3 unverändert, %4 abgelehnt."_s, // 157
+        u"Betrag nicht lesbar"_s,                                                            // 158
+        u"Die Kopfzeile nennt nicht alle Spalten date, 5+2, 5+1, 5, 4+2, 4+1, 4, 3+2, 3+1, 2+2, 3, 1+2, 2+1, 2; es wurde nichts übernommen."_s, // 159
     };
 }

@@ -162,6 +162,11 @@ void TStart::FormCreate()
         });
     }
 
+    geschuetzt([&] {
+        if (const auto text = s.leseString(u"Reihenpreis"_s))
+            o.setText(u"Reihenpreis"_s, *text);
+    });
+
     f.sortieren = true;
 
     geschuetzt([&] {
@@ -289,6 +294,7 @@ std::optional<QString> TStart::FormClose()
         s.schreibeString(u"WarenkorbHostEdit"_s, o.text(u"WarenkorbHostEdit"_s));
         s.schreibeString(u"ScriptHostEdit"_s, o.text(u"ScriptHostEdit"_s));
         s.schreibeString(u"ImportAdresse"_s, f.ImportAdresse);
+        s.schreibeString(u"Reihenpreis"_s, o.text(u"Reihenpreis"_s));
         s.schreibeDatum(u"DateTimePicker2"_s, o.DateTimePicker(2));
         s.schreibeInteger(u"Land"_s, f.Land);
         block([&] {

@@ -85,14 +85,18 @@ TEST_F(AnalyseBefehl, DrawsPrintTheReportLinesAndWriteThemToHome)
                                     u"5x    =>0"_s};
     const QStringList schluss{u"threshold: 2"_s, u"status: 08.04.2016   Runde 2/2"_s,
                               u"report written to "_s + berichtPfad()};
-    EXPECT_EQ(text(lauf.zeilen()), text(berichtZeilen + schluss));
-    EXPECT_EQ(lesen(berichtPfad()), alsDatei(berichtZeilen));
+    // The counts first, then the winnings, then the companion's own lines.
+    const QStringList ausgabe = lauf.zeilen();
+    ASSERT_GT(ausgabe.size(), schluss.size());
+    EXPECT_EQ(text(ohneGeld(ausgabe.mid(0, ausgabe.size() - schluss.size()))), text(berichtZeilen));
+    EXPECT_EQ(text(ausgabe.mid(ausgabe.size() - schluss.size())), text(schluss));
+    EXPECT_TRUE(lesen(berichtPfad()).startsWith(alsDatei(berichtZeilen)));
 
     // The preset threshold stops nowhere here; every question answered, the counts are the same.
     const TProzessErgebnis vorgabe = k.starten({u"analyse"_s, u"draws"_s, u"--from"_s, u"05.04.2016"_s, u"--json"_s});
     ASSERT_EQ(vorgabe.status, 0) << vorgabe.fehlerText().toStdString();
     const QJsonObject json = vorgabe.json();
-    EXPECT_EQ(text(bericht(json)), text(berichtZeilen));
+    EXPECT_EQ(text(ohneGeld(bericht(json))), text(berichtZeilen));
     EXPECT_EQ(json[u"threshold"_s].toInt(), 5);
     EXPECT_EQ(json[u"from"_s].toString(), u"2016-04-05"_s);
     EXPECT_EQ(json[u"reportFile"_s].toString().toStdString(), berichtPfad().toStdString());
@@ -126,7 +130,7 @@ TEST_F(AnalyseBefehl, ParamsGiveTheSameReportAsTheCoreInProcess)
     ASSERT_TRUE(t.fakes().dialoge.fehlerTexte.isEmpty()) << t.fakes().dialoge.fehlerTexte.join(u' ').toStdString();
     const QStringList imKern = t.kern().analyse().RichEdit1();
 
-    EXPECT_EQ(imKern.constLast().toStdString(), "Ziehungen : 3      Tipp: 3 => 9 Reihen");
+    EXPECT_EQ(ohneGeld(imKern).constLast().toStdString(), "Ziehungen : 3      Tipp: 3 => 9 Reihen");
     EXPECT_EQ(text(bericht(json)), text(imKern));
     EXPECT_EQ(json[u"lucky"_s].toInt(), 42);
     EXPECT_EQ(lesen(berichtPfad()), alsDatei(imKern));
@@ -138,7 +142,7 @@ TEST_F(AnalyseBefehl, ParamsWithoutLuckyNumberTakeThePresetAndSayWhichItWas)
     ASSERT_EQ(lauf.status, 0) << lauf.fehlerText().toStdString();
     const QStringList z = lauf.zeilen();
     ASSERT_GE(z.size(), 4);
-    EXPECT_EQ(z[z.size() - 4].toStdString(), "Ziehungen : 2      Tipp: 6 => 12 Reihen");
+    EXPECT_EQ(ohneGeld(z).constLast().toStdString(), "Ziehungen : 2      Tipp: 6 => 12 Reihen");
     EXPECT_TRUE(z[z.size() - 3].startsWith(u"lucky number: "_s)) << z[z.size() - 3].toStdString();
     EXPECT_EQ(z.constLast().toStdString(), "report written to " + berichtPfad().toStdString());
 }

@@ -83,7 +83,9 @@ TEST_F(PruefBefehl, TextShowsTheDrawTheSortedRowsAndTheTable)
     const QStringList z = lauf.zeilen();
     ASSERT_EQ(z.size(), 1 + 12 + 1 + 8) << lauf.text().toStdString();
     EXPECT_EQ(z[0], u"draw 2020-01-03    1  2  3  4  5 +  1  2"_s);
-    EXPECT_EQ(z[1], u"row  1:  1  5 10 11 12   1  7  sum  39  hits 2 + S1 (win)"_s);
+    // 2 + 1 is tier 12 since May 2011; the UK paid £6.00 for it on 3 Jan 2020.
+    EXPECT_EQ(z[1], u"row  1:  1  5 10 11 12   1  7  sum  39  hits 2 + S1 (win)  tier 12 (2 + 1) £6.00"_s);
+    EXPECT_EQ(z[2], u"row  2: 10 20 30 40 50   3  4  sum 150  hits 0"_s) << "no tier for a row that wins nothing";
     EXPECT_EQ(z[13], u"hits 0 stars  1 star 2 stars"_s);
     EXPECT_EQ(z[14], u"0          1       0       0"_s);
     EXPECT_EQ(z[16], u"2          0       1       0"_s);

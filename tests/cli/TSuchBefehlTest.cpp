@@ -107,16 +107,25 @@ TEST_F(SuchBefehl, TextListsTheWindowTheHitsAndTheRows)
     const TProzessErgebnis lauf = suchen(2);
     ASSERT_EQ(lauf.status, 0) << lauf.fehlerText().toStdString();
     const QStringList z = lauf.zeilen();
-    ASSERT_EQ(z.size(), 1 + 4 + 12) << lauf.text().toStdString();
+    ASSERT_EQ(z.size(), 1 + 4 + 12 + 13 + 1) << lauf.text().toStdString();
     EXPECT_TRUE(z[0].startsWith(u"draws "_s)) << z[0].toStdString();
     EXPECT_TRUE(z[0].contains(u" to "_s) && z[0].endsWith(u", threshold 2 (numbers)"_s)) << z[0].toStdString();
-    EXPECT_EQ(z[1], u"hit 2016-04-01    1  2  3  4  6 +  1  2"_s);
-    EXPECT_EQ(z[2], z[1]) << "both rows reached two numbers of the first draw";
-    EXPECT_EQ(z[3], u"hit 2016-04-05    3  5  7 20 44 +  2  9"_s);
-    EXPECT_EQ(z[4], u"hit 2016-04-08   10 11 12 13 14 +  3  4"_s);
+    // Both rows reached two numbers of the first draw; each hit names its row, its tier in the
+    // 2011-2016 order and what the UK paid for the tier at that draw.
+    EXPECT_EQ(z[1], u"hit 2016-04-01    1  2  3  4  6 +  1  2  row 1  tier 12 (2 + 1) £5.60"_s);
+    EXPECT_EQ(z[2], u"hit 2016-04-01    1  2  3  4  6 +  1  2  row 2  tier 13 (2 + 0) £2.90"_s);
+    EXPECT_EQ(z[3], u"hit 2016-04-05    3  5  7 20 44 +  2  9  row 1  tier 4 (4 + 2) £1,582.90"_s);
+    EXPECT_EQ(z[4], u"hit 2016-04-08   10 11 12 13 14 +  3  4  row 2  tier 7 (3 + 2) £55.00"_s);
     EXPECT_EQ(z[5], u"row  1:  1  3  5  7 20   2  9  reached 2"_s);
     EXPECT_EQ(z[6], u"row  2:  1  2 10 11 12   3  4  reached 2"_s);
     EXPECT_EQ(z[7], u"row  3:"_s + QString(22, u' ') + u"  reached 0"_s);
+    // The tiers in today's order, then two rows at four draws against £2.50 a row.
+    EXPECT_EQ(z[17], u"class 5 + 2: 0"_s);
+    EXPECT_EQ(z[20], u"class 4 + 2: 1"_s);
+    EXPECT_EQ(z[22], u"class 3 + 2: 1"_s);
+    EXPECT_EQ(z[28], u"class 2 + 1: 1"_s);
+    EXPECT_EQ(z[29], u"class 2 + 0: 1"_s);
+    EXPECT_EQ(z[30], u"won £1,646.40 with 8 rows at £2.50: stake £20.00, balance £1,626.40"_s);
 }
 
 // The last draw and one from years before, each searched with all five numbers: found at

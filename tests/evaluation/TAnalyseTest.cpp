@@ -90,8 +90,8 @@ TEST_F(Parameteranalyse, StartedTodayRunsNoRoundAndReportsZeros)
     EXPECT_EQ(t.kern().status().panel(1), u"Glückszahl -5 gesetzt"_s);
     EXPECT_TRUE(datum1.isEmpty());
     const QStringList erwartet = parameterBericht({}, 0, 6);
-    EXPECT_EQ(analyse().RichEdit1(), erwartet);
-    EXPECT_EQ(lesen(bericht()), datei(erwartet));
+    EXPECT_EQ(ohneGeld(analyse().RichEdit1()), erwartet);
+    EXPECT_TRUE(lesen(bericht()).startsWith(datei(erwartet)));
     EXPECT_EQ(t.fakes().shell.geoeffnet, QStringList{bericht()});
     EXPECT_TRUE(t.fakes().dialoge.fehlerTexte.isEmpty());
 }
@@ -132,7 +132,7 @@ TEST_F(Parameteranalyse, FromTheSecondToLastDrawTwoRoundsBothCheckedAgainstTheLa
     analyse().BitBtn9Click();
 
     EXPECT_EQ(datum1, (QList<double>{alle()[alle().size() - 2].Datum, letzte.Datum}));
-    EXPECT_EQ(analyse().RichEdit1(), parameterBericht(summe, 2, 6));
+    EXPECT_EQ(ohneGeld(analyse().RichEdit1()), parameterBericht(summe, 2, 6));
     EXPECT_EQ(t.kern().felder().Datum1, letzte.Datum);
     EXPECT_EQ(o().DateTimePicker(1), letzte.Datum);
     int reihen = 0;
@@ -155,7 +155,7 @@ TEST_F(Parameteranalyse, FiftyTwoRoundsOfSixTipsGive312Rows)
     analyse().BitBtn9Click();
 
     ASSERT_EQ(datum1.size(), 52);
-    EXPECT_EQ(analyse().RichEdit1().constLast(), u"Ziehungen : 52      Tipp: 6 => 312 Reihen"_s);
+    EXPECT_EQ(ohneGeld(analyse().RichEdit1()).constLast(), u"Ziehungen : 52      Tipp: 6 => 312 Reihen"_s);
     EXPECT_EQ(panel0.constFirst(), u"Runde 1/52 02.01.15"_s);
     EXPECT_EQ(panel0.constLast(), u"Runde 52/52 25.12.15"_s);
 }
@@ -239,7 +239,7 @@ TEST_F(Parameteranalyse, StopEndsAfterTheCurrentRoundWithTheReportOfTheRoundsDon
     analyse().BitBtn9Click();
 
     EXPECT_EQ(datum1.size(), 2);
-    EXPECT_EQ(analyse().RichEdit1().constLast(), u"Ziehungen : 2      Tipp: 6 => 12 Reihen"_s);
+    EXPECT_EQ(ohneGeld(analyse().RichEdit1()).constLast(), u"Ziehungen : 2      Tipp: 6 => 12 Reihen"_s);
     EXPECT_EQ(t.fakes().shell.geoeffnet, QStringList{bericht()});
     EXPECT_TRUE(panel0[1].startsWith(u"Runde 2/"_s));
     const int gesamt = panel0[1].mid(8).section(u' ', 0, 0).toInt();
@@ -290,7 +290,7 @@ TEST_F(Parameteranalyse, AnEmptyHistoryRunsNoRound)
     startAm(TDatum::aus(QDate(2010, 1, 1)));
     analyse().BitBtn9Click();
     EXPECT_TRUE(datum1.isEmpty());
-    EXPECT_EQ(analyse().RichEdit1(), parameterBericht({}, 0, 6));
+    EXPECT_EQ(ohneGeld(analyse().RichEdit1()), parameterBericht({}, 0, 6));
 }
 
 // A start before the first draw of the chart's window would stop the calculation in every
@@ -388,8 +388,8 @@ TEST_P(ZiehungsSchwellen, AskAtEveryEarlierDrawThatSharesAtLeastTheThreshold)
     EXPECT_EQ(t.fakes().dialoge.fragen, QStringList{frage} + erwartet);
     EXPECT_EQ(t.fakes().dialoge.eingabeTitel, QStringList{t.kern().Meldung(58)});
     const QStringList bericht = zeilen({3, 0, 0, 2, 1, 0}, {1, 0, 1, 1, 1, 0});
-    EXPECT_EQ(analyse().RichEdit1(), bericht);
-    EXPECT_EQ(lesen(this->bericht()), datei(bericht));
+    EXPECT_EQ(ohneGeld(analyse().RichEdit1()), bericht);
+    EXPECT_TRUE(lesen(this->bericht()).startsWith(datei(bericht)));
     EXPECT_EQ(t.fakes().shell.geoeffnet, QStringList{this->bericht()});
     // The sheet holds the second-to-last draw, the current draw is the last one.
     EXPECT_EQ(t.kern().schein().zelle(1, 4), u"14"_s);
@@ -410,9 +410,35 @@ TEST_F(Ziehungsanalyse, StartedAfterTheLastDrawRunsOneRoundWithFiveHits)
 {
     o().setDateTimePicker(1, TDatum::aus(QDate(2016, 3, 20)));
     analyse().BitBtn19Click();
-    EXPECT_EQ(analyse().RichEdit1(), zeilen({0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 1}));
+    EXPECT_EQ(ohneGeld(analyse().RichEdit1()), zeilen({0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 1}));
     EXPECT_EQ(t.kern().schein().zelle(1, 0), u"1"_s);
     EXPECT_EQ(t.kern().schein().zelle(1, 4), u"15"_s);
+}
+
+// After the counts: the winnings of the draw at the earlier draws (none here), then against
+// the next draw, here itself: a jackpot, which the table lists without an amount before 2026.
+TEST_F(Ziehungsanalyse, MoneySectionsFollowTheCounts)
+{
+    o().setDateTimePicker(1, TDatum::aus(QDate(2016, 3, 20)));
+    analyse().BitBtn19Click();
+    EXPECT_EQ(analyse().bilanz().reihen, 0);
+    EXPECT_EQ(analyse().bilanzNaechste().reihen, 1);
+    EXPECT_EQ(analyse().bilanzNaechste().anzahl(5, 2), 1);
+    EXPECT_EQ(analyse().bilanzNaechste().jackpots, 1);
+
+    const QStringList r = analyse().RichEdit1();
+    const QString kopf = t.kern().Meldung(151);
+    const qsizetype geld = ohneGeld(r).size();
+    ASSERT_LT(geld, r.size());
+    EXPECT_EQ(r.mid(geld, 3), (QStringList{u" "_s, kopf, t.kern().Meldung(63)}));
+    const qsizetype zweite = r.lastIndexOf(kopf);
+    ASSERT_GT(zweite, geld);
+    EXPECT_EQ(r.at(zweite + 1), t.kern().Meldung(64));
+    EXPECT_EQ(r.at(zweite + 2), u"5 + 2: 1-mal"_s);
+    EXPECT_EQ(r.at(r.size() - 2),
+              u"Gewonnen: £0.00 mit 1 gespielten Reihen zu je £2.50; Einsatz £2.50, Bilanz -£2.50"_s);
+    EXPECT_EQ(r.constLast(), u"Ohne Betrag in der Quotentabelle: 1 Jackpot-Treffer und 0 weitere Gewinne"_s);
+    EXPECT_EQ(lesen(bericht()), datei(r));
 }
 
 TEST_F(Ziehungsanalyse, NoAtAPromptEndsWithoutAReport)
@@ -421,7 +447,7 @@ TEST_F(Ziehungsanalyse, NoAtAPromptEndsWithoutAReport)
     t.fakes().dialoge.antworten = QQueue<bool>({true, true, false});
     analyse().BitBtn19Click();
     EXPECT_EQ(t.fakes().dialoge.fragen.size(), 3);
-    EXPECT_TRUE(analyse().RichEdit1().isEmpty());
+    EXPECT_TRUE(ohneGeld(analyse().RichEdit1()).isEmpty());
     EXPECT_FALSE(QFile::exists(bericht()));
     EXPECT_TRUE(t.fakes().shell.geoeffnet.isEmpty());
     EXPECT_FALSE(analyse().laeuft());
@@ -452,7 +478,7 @@ TEST_F(Ziehungsanalyse, StopAfterTheSecondRoundReportsTwoRounds)
             analyse().SpeedButton27Click();
     };
     analyse().BitBtn19Click();
-    EXPECT_EQ(analyse().RichEdit1(), zeilen({0, 0, 0, 0, 1, 0}, {0, 0, 0, 1, 1, 0}));
+    EXPECT_EQ(ohneGeld(analyse().RichEdit1()), zeilen({0, 0, 0, 0, 1, 0}, {0, 0, 0, 1, 1, 0}));
     EXPECT_EQ(t.kern().status().panel(1), t.kern().Meldung(91).arg(2).arg(4));
     EXPECT_EQ(t.fakes().shell.geoeffnet, QStringList{bericht()});
 }
@@ -472,7 +498,7 @@ TEST_F(Ziehungsanalyse, AnEmptyHistoryRunsNoRound)
 {
     t.historieSchreiben({});
     analyse().BitBtn19Click();
-    EXPECT_EQ(analyse().RichEdit1(), zeilen({0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(ohneGeld(analyse().RichEdit1()), zeilen({0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}));
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -129,8 +130,10 @@ TEST(TAnwendung, TheImportButtonOffersAFileOrAnAddressAndRemembersTheAddress)
         QStringList punkte;
         for (QAction* a : knopf->menu()->actions())
             punkte.append(a->objectName() + u' ' + a->text());
+        // After a separator, the prize table.
         EXPECT_EQ(punkte,
-                  (QStringList{u"ImportDatei1 Aus einer &Datei…"_s, u"ImportAdresse1 Von einer &Internetadresse…"_s}));
+                  (QStringList{u"ImportDatei1 Aus einer &Datei…"_s, u"ImportAdresse1 Von einer &Internetadresse…"_s,
+                               u" "_s, u"ImportQuoten1 &Gewinnquoten aus einer Datei…"_s}));
 
         t.fakes().dialoge.eingaben.enqueue(adresse);
         finde<QAction>(&anwendung.form1(), u"ImportAdresse1"_s)->trigger();
@@ -144,6 +147,21 @@ TEST(TAnwendung, TheImportButtonOffersAFileOrAnAddressAndRemembersTheAddress)
         // The file item still asks for a file; cancelled, nothing happens.
         finde<QAction>(&anwendung.form1(), u"ImportDatei1"_s)->trigger();
         EXPECT_EQ(t.fakes().dialoge.dateiDialoge.size(), 1);
+
+        // The prize table item merges a table into the player's own one in Home and reports.
+        const QString quoten = t.home() + u"neu.csv"_s;
+        QFile csv(quoten);
+        ASSERT_TRUE(csv.open(QIODevice::WriteOnly));
+        csv.write("date,5+2,5+1,5,4+2,4+1,4,3+2,3+1,2+2,3,1+2,2+1,2\n2026-09-15,0,0,0,0,0,0,0,0,0,0,0,0,3.10\n"
+                  "2026-09-16,0,0,0,0,0,0,0,0,0,0,0,0,3\n");
+        csv.close();
+        t.fakes().dialoge.dateien.enqueue(quoten);
+        finde<QAction>(&anwendung.form1(), u"ImportQuoten1"_s)->trigger();
+        ASSERT_EQ(t.fakes().dialoge.meldungen.size(), 2);
+        EXPECT_TRUE(t.fakes().dialoge.meldungen[1].startsWith(
+            u"1 Ziehungen mit Quoten hinzugefügt, 0 ersetzt, 0 unverändert, 1 abgelehnt.\nZeile 3: kein Ziehungstag"_s))
+            << t.fakes().dialoge.meldungen[1].toStdString();
+        EXPECT_TRUE(QFile::exists(t.home() + u"Gewinnquoten.csv"_s));
         anwendung.form1().close();
     }
     // The address comes back with the next start.

@@ -66,3 +66,12 @@ QVector<TZiehung> echteHistorie()
     }
     return ziehungen;
 }
+
+QStringList ohneGeld(const QStringList& bericht)
+{
+    const QString kopf = TMeldungen().Meldung(151);
+    for (qsizetype i = 0; i + 1 < bericht.size(); ++i)
+        if (bericht.at(i) == u" "_s && bericht.at(i + 1) == kopf)
+            return bericht.mid(0, i);
+    return bericht;
+}

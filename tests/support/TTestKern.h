@@ -44,3 +44,7 @@ TZiehung ziehung(const QDate& datum, std::initializer_list<int> zahlen, int s1, 
 QVector<TZiehung> echteHistorie();
 // Path of a file in the repository's data folder.
 QString datenPfad(const QString& name);
+
+// The lines of an analysis report before its money sections (an empty line and the heading
+// of the winnings), that is the counts as the report has always shown them.
+QStringList ohneGeld(const QStringList& bericht);

@@ -1,0 +1,12 @@
+#pragma once
+
+class TKern;
+
+// The import of a prize table from a CSV file (the import button's menu): the lines are
+// merged by date into the player's own table in Home, which is then used instead of the
+// shipped one; the report names every refused line.
+namespace TQuotenImport {
+
+void ImportQuoten1Click(TKern& kern);
+
+} // namespace TQuotenImport
