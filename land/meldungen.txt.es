@@ -137,3 +137,6 @@ Dirección de Internet del archivo CSV (http:// o https://):
 No se ha podido cargar %1: %2
 %1 ocupa más de %2 MB y no se carga.
 Dirección http o https no válida: %1
+%1 no es un archivo normal; la exportación solo escribe en un archivo nuevo o en uno normal.
+%1 es un archivo del programa y no se sobrescribe; elija otro archivo para la exportación.
+Los datos de sorteos están ocupados en este momento (%1); inténtelo de nuevo dentro de un momento.

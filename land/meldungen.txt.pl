@@ -137,3 +137,6 @@ Adres internetowy pliku CSV (http:// lub https://):
 Nie udało się pobrać %1: %2
 %1 jest większy niż %2 MB i nie zostanie pobrany.
 Nieprawidłowy adres http lub https: %1
+%1 nie jest zwykłym plikiem; eksport zapisuje tylko do nowego lub zwykłego pliku.
+%1 jest plikiem programu i nie zostanie nadpisany; wybierz inny plik do eksportu.
+Dane losowań są w tej chwili zajęte (%1); spróbuj ponownie za chwilę.

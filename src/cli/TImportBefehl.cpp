@@ -46,11 +46,10 @@ TErgebnis TImportBefehl::ausfuehren(TKonsolenLauf& lauf, const TArgumente& a) co
     if (adresse) {
         THttpAnfrage anfrage = TAktualisierung::anfrageUeberProxy(kern.optionen(), kern.meldungen());
         anfrage.adresse = quelle;
-        bericht = TCsvAustausch::adresseImportieren(kern.http(), anfrage, kern.historie().datei(), kern.meldungen());
+        bericht = TCsvAustausch::adresseImportieren(kern.http(), anfrage, kern.historie(), kern.meldungen());
     } else {
-        bericht = TCsvAustausch::importieren(quelle, kern.historie().datei());
+        bericht = TCsvAustausch::importieren(quelle, kern.historie());
     }
-    kern.historie().verwerfen();
 
     QJsonArray abgelehnt;
     bool kopfUnvollstaendig = false;

@@ -1,5 +1,6 @@
 #include "evaluation/TScheinpruefung.h"
 
+#include "history/TProzessSperre.h"
 #include "platform/IDialoge.h"
 #include "platform/IKlang.h"
 #include "shell/TDatum.h"
@@ -157,7 +158,10 @@ void TScheinpruefung::SpeedButton5Click()
     THistorie& historie = m_kern.historie();
     if (!historie.datei().existiert()) {
         m_kern.dialoge().meldung(m_kern.Meldung(17));
-        historie.datei().anlegen();
+        {
+            TProzessSperre sperre(historie);
+            historie.datei().anlegen();
+        }
         historie.verwerfen();
         return;
     }

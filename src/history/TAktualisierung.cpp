@@ -2,6 +2,7 @@
 
 #include "evaluation/TScheinpruefung.h"
 #include "history/THistorienSperre.h"
+#include "history/TProzessSperre.h"
 #include "history/TZiehungsDatei.h"
 #include "platform/IDialoge.h"
 #include "platform/IEreignisse.h"
@@ -11,6 +12,8 @@
 #include "shell/TKern.h"
 #include "shell/TTextZeilen.h"
 #include "shell/TZahlText.h"
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -139,9 +142,12 @@ void TAktualisierung::einlesen(const TZiehungsDatei& datei)
     TOptionen& o = m_kern.optionen();
     TStatusLeiste& status = m_kern.status();
 
-    if (!datei.existiert())
-        datei.anlegen();
-    const QVector<TZiehung> alle = datei.lesen();
+    const QVector<TZiehung> alle = [&] {
+        TProzessSperre sperre(m_kern.historie());
+        if (!datei.existiert())
+            datei.anlegen();
+        return datei.lesen();
+    }();
     if (!alle.isEmpty() && alle.constLast().Datum > 0)
         o.setDateTimePicker(1, alle.constLast().Datum); // a date the picker refuses is ignored
     // The request date is shown by the picker but kept here: a date the user picks while the
@@ -202,7 +208,25 @@ bool TAktualisierung::speichern(const TZiehungsDatei& datei, const QString& text
     TFormFelder& f = m_kern.felder();
     f.Datum1 = tag;
     m_kern.oberflaeche().setText(u"Label29"_s, TDatum::kurzMitTag(TDatum::nach(tag)) + u"   "_s);
-    datei.anhaengen(*neue);
+    {
+        // The lock is held per reply, not for the whole run, so other processes read and write
+        // between the requests; the file is read again under it, as one of them may have
+        // stored draws meanwhile.
+        TProzessSperre sperre(m_kern.historie());
+        QVector<TZiehung> alle = datei.existiert() ? datei.lesen() : QVector<TZiehung>();
+        if (alle.isEmpty() || tag > alle.constLast().Datum) {
+            datei.anhaengen(*neue);
+        } else if (std::none_of(alle.cbegin(), alle.cend(), [tag](const TZiehung& z) { return z.Datum == tag; })) {
+            // Draws of later dates arrived meanwhile: this one goes to its place in date order.
+            qsizetype stelle = 0;
+            while (stelle < alle.size() && alle.at(stelle).Datum < tag)
+                ++stelle;
+            for (const TZiehung& z : *neue)
+                alle.insert(stelle++, z);
+            datei.neuSchreiben(alle);
+        }
+        // Otherwise the date is stored already (imported meanwhile) and stays as it is.
+    }
     m_kern.historie().verwerfen();
     f.aktDatum = tag;
     return true;

@@ -1,6 +1,8 @@
 #include "history/TCsvAustausch.h"
 
 #include "generator/TSpielregeln.h"
+#include "history/TExportZiel.h"
+#include "history/TProzessSperre.h"
 #include "history/TZiehungsDatei.h"
 #include "platform/IHttp.h"
 #include "shell/TDateiSchreiber.h"
@@ -201,7 +203,7 @@ TImportBericht TCsvAustausch::zusammenfuehren(QVector<TZiehung>& historie, const
     return bericht;
 }
 
-TImportBericht TCsvAustausch::importieren(const QString& csvPfad, const TZiehungsDatei& historie)
+TImportBericht TCsvAustausch::importieren(const QString& csvPfad, THistorie& historie)
 {
     QFile csv(csvPfad);
     if (!csv.open(QIODevice::ReadOnly))
@@ -237,22 +239,29 @@ QByteArray TCsvAustausch::holen(IHttp& http, THttpAnfrage anfrage, const TMeldun
     return antwort.inhalt;
 }
 
-TImportBericht TCsvAustausch::adresseImportieren(IHttp& http, const THttpAnfrage& anfrage,
-                                                 const TZiehungsDatei& historie, const TMeldungen& meldungen)
+TImportBericht TCsvAustausch::adresseImportieren(IHttp& http, const THttpAnfrage& anfrage, THistorie& historie,
+                                                 const TMeldungen& meldungen)
 {
     return inhaltImportieren(holen(http, anfrage, meldungen), historie);
 }
 
-TImportBericht TCsvAustausch::inhaltImportieren(const QByteArray& inhalt, const TZiehungsDatei& historie)
+TImportBericht TCsvAustausch::inhaltImportieren(const QByteArray& inhalt, THistorie& historie)
 {
     const TCsvLesung lesung = lesen(inhalt);
-    QVector<TZiehung> alle = historie.existiert() ? historie.lesen() : QVector<TZiehung>();
-    const QVector<TZiehung> vorher = alle;
-    TImportBericht bericht = zusammenfuehren(alle, lesung);
+    const TZiehungsDatei& datei = historie.datei(); // refused while the update holds it
+    TImportBericht bericht;
+    {
+        // From the read to the write: a second writer in between would lose what it added.
+        TProzessSperre sperre(historie);
+        QVector<TZiehung> alle = datei.existiert() ? datei.lesen() : QVector<TZiehung>();
+        const QVector<TZiehung> vorher = alle;
+        bericht = zusammenfuehren(alle, lesung);
+        if (alle != vorher || !datei.existiert())
+            datei.neuSchreiben(alle);
+    }
+    historie.verwerfen();
     if (lesung.kopfUnvollstaendig)
         bericht.abgelehnt.append({1, TCsvGrund::KopfUnvollstaendig, 0, QString()});
-    if (alle != vorher || !historie.existiert())
-        historie.neuSchreiben(alle);
     return bericht;
 }
 
@@ -268,9 +277,10 @@ QByteArray TCsvAustausch::exportText(const QVector<TZiehung>& ziehungen)
     return text;
 }
 
-int TCsvAustausch::exportieren(const TZiehungsDatei& historie, const QString& csvPfad)
+int TCsvAustausch::exportieren(THistorie& historie, const QString& csvPfad, const QString& home)
 {
-    QVector<TZiehung> alle = historie.lesen();
+    TExportZiel::pruefen(csvPfad, historie.pfad(), home, historie.meldungen());
+    QVector<TZiehung> alle = historie.ziehungen();
     std::stable_sort(alle.begin(), alle.end(), [](const TZiehung& a, const TZiehung& b) { return a.Datum < b.Datum; });
     TDateiSchreiber::ersetzen(csvPfad, exportText(alle));
     return static_cast<int>(alle.size());

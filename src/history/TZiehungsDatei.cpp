@@ -1,7 +1,9 @@
 #include "history/TZiehungsDatei.h"
 
+#include "history/TProzessSperre.h"
 #include "shell/TDateiSchreiber.h"
 #include "shell/TFehler.h"
+#include "shell/TMeldungen.h"
 
 #include <QDir>
 #include <QFile>
@@ -109,6 +111,12 @@ bool TZiehungsDatei::altKonvertieren(const QString& neuPfad, const QString& altP
     return true;
 }
 
+const TMeldungen& THistorie::meldungen() const
+{
+    static const TMeldungen deutsch;
+    return m_meldungen ? *m_meldungen : deutsch;
+}
+
 void THistorie::pruefen() const
 {
     if (m_gesperrt)
@@ -137,9 +145,12 @@ const QVector<TZiehung>& THistorie::ziehungen()
     }
     if (m_gueltig && info.size() == m_groesse && info.lastModified() == m_geaendert)
         return m_ziehungen;
+    // Size and time are taken under the lock too, so they belong to the records read.
+    TProzessSperre sperre(*this);
+    const QFileInfo gelesen(m_datei.pfad());
     m_ziehungen = m_datei.lesen();
-    m_groesse = info.size();
-    m_geaendert = info.lastModified();
+    m_groesse = gelesen.size();
+    m_geaendert = gelesen.lastModified();
     m_gueltig = true;
     return m_ziehungen;
 }

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "history/TProzessSperre.h"
 #include "history/TZiehung.h"
 
 #include <QDateTime>
 #include <QString>
 #include <QVector>
+
+class TMeldungen;
 
 // The history file: a flat sequence of 32-byte records in ascending date order.
 // Every failure throws TFehler with the system's error text; nothing is swallowed.
@@ -38,13 +41,17 @@ private:
     QString m_pfad;
 };
 
-// The history held in memory, read again only when the file changed on disk.
+// The history held in memory, read again only when the file changed on disk; a read takes
+// the lock that every process of the program shares (TProzessSperre).
 // While an operation holds the file for itself (THistorienSperre), every other access
 // through datei() and ziehungen() is refused with TFehler.
 class THistorie
 {
 public:
-    explicit THistorie(QString pfad) : m_datei(std::move(pfad)) {}
+    // `meldungen`: the catalogue for the texts of a busy history (default: the German one).
+    explicit THistorie(QString pfad, const TMeldungen* meldungen = nullptr)
+        : m_datei(std::move(pfad)), m_meldungen(meldungen)
+    {}
 
     const TZiehungsDatei& datei() const;
     const QString& pfad() const { return m_datei.pfad(); }
@@ -57,11 +64,18 @@ public:
 
     bool gesperrt() const { return m_gesperrt; }
 
+    const TMeldungen& meldungen() const;
+    // How long a read or write waits for another process that holds the history, in ms.
+    int wartezeit() const { return m_wartezeit; }
+    void setWartezeit(int ms) { m_wartezeit = ms; }
+
 private:
     friend class THistorienSperre;
     void pruefen() const;
 
     TZiehungsDatei m_datei;
+    const TMeldungen* m_meldungen = nullptr;
+    int m_wartezeit = TProzessSperre::Wartezeit;
     bool m_gesperrt = false;
     QString m_sperrGrund;
     QVector<TZiehung> m_ziehungen;

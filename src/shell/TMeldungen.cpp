@@ -166,5 +166,9 @@ QStringList TMeldungen::deutsch()
         u"%1 konnte nicht geladen werden: %2"_s,                     // 136
         u"%1 ist größer als %2 MB und wird nicht geladen."_s,        // 137
         u"Keine gültige http- oder https-Adresse: %1"_s,             // 138
+        // Texts of the export's target and of the history shared by several programs.
+        u"%1 ist keine gewöhnliche Datei; exportiert wird nur in eine neue oder eine gewöhnliche Datei."_s, // 139
+        u"%1 ist eine Datei des Programms und wird nicht überschrieben; wählen Sie für den Export eine andere Datei."_s, // 140
+        u"Die Ziehungsdaten sind gerade belegt (%1); versuchen Sie es gleich noch einmal."_s, // 141
     };
 }

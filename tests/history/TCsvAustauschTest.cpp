@@ -117,7 +117,7 @@ TEST(TCsvAustausch, MergeAddsReplacesOnlyChangedAndKeepsDateOrder)
 TEST(TCsvAustausch, RealHistoryRoundTripsAndASecondImportChangesNothing)
 {
     QTemporaryDir ordner;
-    const TZiehungsDatei historie(ordner.filePath(u"ZahlenEU.dat"_s));
+    THistorie historie(ordner.filePath(u"ZahlenEU.dat"_s));
     const TImportBericht erst = TCsvAustausch::importieren(datenPfad(u"euromillions.csv"_s), historie);
     EXPECT_EQ(erst.hinzugefuegt, 1980);
     EXPECT_TRUE(erst.abgelehnt.isEmpty());
@@ -129,15 +129,15 @@ TEST(TCsvAustausch, RealHistoryRoundTripsAndASecondImportChangesNothing)
     EXPECT_EQ(dateiInhalt(historie.pfad()), nachErstem);
 
     const QString export_ = ordner.filePath(u"export.csv"_s);
-    EXPECT_EQ(TCsvAustausch::exportieren(historie, export_), 1980);
+    EXPECT_EQ(TCsvAustausch::exportieren(historie, export_, ordner.path()), 1980);
     EXPECT_EQ(dateiInhalt(export_), dateiInhalt(datenPfad(u"euromillions.csv"_s)));
 }
 
 TEST(TCsvAustausch, FailedImportWriteKeepsTheHistory)
 {
     QTemporaryDir ordner;
-    const TZiehungsDatei historie(ordner.filePath(u"ZahlenEU.dat"_s));
-    historie.neuSchreiben({ziehung(QDate(2004, 2, 13), {16, 29, 32, 36, 41}, 7, 9)});
+    THistorie historie(ordner.filePath(u"ZahlenEU.dat"_s));
+    historie.datei().neuSchreiben({ziehung(QDate(2004, 2, 13), {16, 29, 32, 36, 41}, 7, 9)});
     const QByteArray vorher = dateiInhalt(historie.pfad());
     {
         TDateiGrenze voll(100);
