@@ -140,3 +140,14 @@ Dirección http o https no válida: %1
 %1 no es un archivo normal; la exportación solo escribe en un archivo nuevo o en uno normal.
 %1 es un archivo del programa y no se sobrescribe; elija otro archivo para la exportación.
 Los datos de sorteos están ocupados en este momento (%1); inténtelo de nuevo dentro de un momento.
+%1 de %2 entradas de %3 están dañadas: %4.
+entrada %1 (%2)
+la fecha no es un número
+fecha anterior al primer sorteo del 13 de febrero de 2004
+fecha posterior a hoy
+fuera del orden de las fechas
+y %1 más
+Las estadísticas, el cálculo, la comprobación, la búsqueda y los análisis pasan por alto las entradas dañadas; las entradas fuera de orden se leen en su lugar. ¿Repararlas ahora? El archivo antiguo se conserva como %1.
+Los datos de sorteos se han reparado: %1 sorteos conservados, %2 entradas dañadas o duplicadas eliminadas. El archivo antiguo se conserva como %3.
+Hasta que se reparen, no se añade, cambia ni borra ningún sorteo: el programa ofrece la reparación en su próximo inicio, o use «eurovek-cli repair».
+Los datos de sorteos no están dañados; no hay nada que reparar.

@@ -140,3 +140,14 @@ Nieprawidłowy adres http lub https: %1
 %1 nie jest zwykłym plikiem; eksport zapisuje tylko do nowego lub zwykłego pliku.
 %1 jest plikiem programu i nie zostanie nadpisany; wybierz inny plik do eksportu.
 Dane losowań są w tej chwili zajęte (%1); spróbuj ponownie za chwilę.
+Uszkodzone wpisy w %3: %1 z %2: %4.
+wpis %1 (%2)
+data nie jest liczbą
+data wcześniejsza niż pierwsze losowanie 13 lutego 2004
+data późniejsza niż dzisiaj
+poza kolejnością dat
+i %1 więcej
+Uszkodzone wpisy są pomijane w statystykach, obliczaniu, sprawdzaniu, wyszukiwaniu i analizach; wpisy poza kolejnością są odczytywane na swoim miejscu. Naprawić teraz? Stary plik zostanie zachowany jako %1.
+Dane losowań zostały naprawione: zachowano losowań: %1, usunięto uszkodzonych lub zdublowanych wpisów: %2. Stary plik zachowano jako %3.
+Dopóki dane nie zostaną naprawione, żadne losowanie nie zostanie dodane, zmienione ani usunięte: program zaproponuje naprawę przy następnym uruchomieniu, można też użyć „eurovek-cli repair”.
+Dane losowań nie są uszkodzone; nie ma nic do naprawienia.

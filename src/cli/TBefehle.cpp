@@ -8,6 +8,7 @@
 #include "cli/TImportBefehl.h"
 #include "cli/TKonsolenLauf.h"
 #include "cli/TPruefBefehl.h"
+#include "cli/TReparaturBefehl.h"
 #include "cli/TStatistikBefehl.h"
 #include "cli/TSuchBefehl.h"
 #include "cli/TTippsBefehl.h"
@@ -56,6 +57,7 @@ TBefehle::TBefehle()
     m_befehle.push_back(std::make_unique<TAktualisierungsBefehl>());
     m_befehle.push_back(std::make_unique<TImportBefehl>());
     m_befehle.push_back(std::make_unique<TExportBefehl>());
+    m_befehle.push_back(std::make_unique<TReparaturBefehl>());
 }
 
 TBefehle::~TBefehle() = default;
@@ -155,6 +157,10 @@ int TBefehle::lauf(const QStringList& argumente)
                           einstellungenGenannt);
 
     TErgebnis ergebnis = befehl->ausfuehren(konsole, args);
+    // Damaged records were passed over: said before the result, which they may have changed.
+    const THistorie& historie = konsole.kern().historie();
+    if (const TSchaden* schaden = historie.bekannterSchaden(); schaden && schaden->beschaedigt())
+        TKonsolenLauf::warnen(historie.ablehnung(*schaden));
     // An error the core showed through its dialog port (already on stderr) fails the run too.
     if (!konsole.dialoge().fehlerTexte().isEmpty())
         ergebnis.fehlgeschlagen = true;

@@ -3,6 +3,7 @@
 #include "evaluation/TScheinpruefung.h"
 #include "history/THistorienSperre.h"
 #include "history/TProzessSperre.h"
+#include "history/TSchadensPruefung.h"
 #include "history/TZiehungsDatei.h"
 #include "platform/IDialoge.h"
 #include "platform/IEreignisse.h"
@@ -148,6 +149,9 @@ void TAktualisierung::einlesen(const TZiehungsDatei& datei)
             datei.anlegen();
         return datei.lesen();
     }();
+    // A damaged record dated in the future would end every update before its first request,
+    // and new draws appended after damaged ones would be lost in a repair's reckoning.
+    unbeschaedigt(alle);
     if (!alle.isEmpty() && alle.constLast().Datum > 0)
         o.setDateTimePicker(1, alle.constLast().Datum); // a date the picker refuses is ignored
     // The request date is shown by the picker but kept here: a date the user picks while the
@@ -214,6 +218,7 @@ bool TAktualisierung::speichern(const TZiehungsDatei& datei, const QString& text
         // stored draws meanwhile.
         TProzessSperre sperre(m_kern.historie());
         QVector<TZiehung> alle = datei.existiert() ? datei.lesen() : QVector<TZiehung>();
+        unbeschaedigt(alle);
         if (alle.isEmpty() || tag > alle.constLast().Datum) {
             datei.anhaengen(*neue);
         } else if (std::none_of(alle.cbegin(), alle.cend(), [tag](const TZiehung& z) { return z.Datum == tag; })) {
@@ -242,6 +247,14 @@ THttpAnfrage TAktualisierung::anfrageUeberProxy(const TOptionen& o, const TMeldu
     anfrage.proxyHost = o.text(u"ProxyHostEdit"_s).trimmed();
     anfrage.proxyPort = static_cast<quint16>(*port);
     return anfrage;
+}
+
+void TAktualisierung::unbeschaedigt(const QVector<TZiehung>& saetze)
+{
+    THistorie& historie = m_kern.historie();
+    const TSchaden schaden = TSchadensPruefung::pruefen(saetze, historie.heute());
+    if (schaden.beschaedigt())
+        throw TFehler(historie.ablehnung(schaden));
 }
 
 bool TAktualisierung::schritt(double& tag)

@@ -56,6 +56,8 @@ private:
     // Steps the request date and shows it in DateTimePicker1; false when the picker refuses it.
     bool schritt(double& tag);
     bool hostGesetzt() const;
+    // Throws TFehler when the records read are damaged: the update writes nothing then.
+    void unbeschaedigt(const QVector<TZiehung>& saetze);
 
     TKern& m_kern;
 };

@@ -9,6 +9,7 @@
 #include "shell/TDatum.h"
 #include "shell/TFehler.h"
 #include "shell/TMeldungen.h"
+#include "shell/TZahlText.h"
 
 #include <QFile>
 #include <QHash>
@@ -67,7 +68,7 @@ bool gleicheWerte(const TZiehung& a, const TZiehung& b)
 
 } // namespace
 
-TCsvLesung TCsvAustausch::lesen(const QByteArray& inhalt)
+TCsvLesung TCsvAustausch::lesen(const QByteArray& inhalt, const QDate& heute)
 {
     TCsvLesung lesung;
     const QStringList zeilen = entschluesseln(inhalt).split(u'\n');
@@ -120,12 +121,21 @@ TCsvLesung TCsvAustausch::lesen(const QByteArray& inhalt)
             ablehnen(TCsvGrund::DatumUnlesbar);
             continue;
         }
+        // A draw the game never had: an update would find nothing to fetch after a future one.
+        if (datum < TDatum::Erstziehung) {
+            ablehnen(TCsvGrund::DatumVorErster);
+            continue;
+        }
+        if (datum > heute) {
+            ablehnen(TCsvGrund::DatumNachHeute);
+            continue;
+        }
         std::array<int, 7> wert{};
         bool lesbar = true;
         for (int i = 1; i < 8 && lesbar; ++i) {
-            bool ok = false;
-            wert[static_cast<size_t>(i - 1)] = ohneAnfuehrung(felder.at(spalte[static_cast<size_t>(i)])).toInt(&ok);
-            lesbar = ok;
+            const auto zahl = zahlAus(ohneAnfuehrung(felder.at(spalte[static_cast<size_t>(i)])));
+            wert[static_cast<size_t>(i - 1)] = zahl.value_or(0);
+            lesbar = zahl.has_value();
         }
         const int sternMax = TSpielregeln::sternMaxAm(datum);
         if (!lesbar) {
@@ -247,16 +257,18 @@ TImportBericht TCsvAustausch::adresseImportieren(IHttp& http, const THttpAnfrage
 
 TImportBericht TCsvAustausch::inhaltImportieren(const QByteArray& inhalt, THistorie& historie)
 {
-    const TCsvLesung lesung = lesen(inhalt);
+    const TCsvLesung lesung = lesen(inhalt, historie.heute());
     const TZiehungsDatei& datei = historie.datei(); // refused while the update holds it
     TImportBericht bericht;
     {
         // From the read to the write: a second writer in between would lose what it added.
         TProzessSperre sperre(historie);
-        QVector<TZiehung> alle = datei.existiert() ? datei.lesen() : QVector<TZiehung>();
+        historie.verwerfen();
+        historie.unbeschaedigtPruefen();
+        QVector<TZiehung> alle = datei.existiert() ? historie.ziehungen() : QVector<TZiehung>();
         const QVector<TZiehung> vorher = alle;
         bericht = zusammenfuehren(alle, lesung);
-        if (alle != vorher || !datei.existiert())
+        if (alle != vorher)
             datei.neuSchreiben(alle);
     }
     historie.verwerfen();
@@ -307,6 +319,10 @@ QString TCsvAustausch::grundText(const TCsvAblehnung& a, const TMeldungen& m)
         return m.Meldung(77);
     case TCsvGrund::KopfUnvollstaendig:
         return m.Meldung(79);
+    case TCsvGrund::DatumVorErster:
+        return m.Meldung(145);
+    case TCsvGrund::DatumNachHeute:
+        return m.Meldung(146);
     }
     return QString();
 }

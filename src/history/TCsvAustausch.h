@@ -3,6 +3,7 @@
 #include "history/TZiehung.h"
 
 #include <QByteArray>
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <QVector>
@@ -22,7 +23,9 @@ enum class TCsvGrund {
     DatumUnlesbar,
     FelderAnzahl,
     DatumDoppelt,
-    KopfUnvollstaendig
+    KopfUnvollstaendig,
+    DatumVorErster, // before the first draw, 13 February 2004
+    DatumNachHeute
 };
 
 struct TCsvAblehnung
@@ -56,14 +59,16 @@ struct TImportBericht
 class TCsvAustausch
 {
 public:
-    static TCsvLesung lesen(const QByteArray& inhalt);
+    // `heute`: no draw dated later is taken.
+    static TCsvLesung lesen(const QByteArray& inhalt, const QDate& heute = QDate::currentDate());
     // Merges the read draws into the history by date: a stored date is replaced only when its
     // values differ; the result stays in date order.
     static TImportBericht zusammenfuehren(QVector<TZiehung>& historie, const TCsvLesung& lesung);
     // Merges the draws of CSV text and writes the history once, atomically (nothing when
-    // nothing changed), holding the history's lock from the read to the write so that no
-    // other process writes in between. Throws TFehler when the history cannot be read or
-    // written, or another process holds it for too long.
+    // nothing changed: a failed import into a Home without a history leaves none), holding
+    // the history's lock from the read to the write so that no other process writes in
+    // between. Throws TFehler when the history cannot be read or written, is damaged (until
+    // it is repaired), or another process holds it for too long.
     static TImportBericht inhaltImportieren(const QByteArray& inhalt, THistorie& historie);
     // The same for a CSV file. Throws TFehler also when the file cannot be read.
     static TImportBericht importieren(const QString& csvPfad, THistorie& historie);

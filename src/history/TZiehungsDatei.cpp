@@ -141,16 +141,35 @@ const QVector<TZiehung>& THistorie::ziehungen()
     const QFileInfo info(m_datei.pfad());
     if (!info.isFile()) {
         m_gueltig = false;
-        m_ziehungen = m_datei.lesen(); // throws with the system's text for a missing file
+        m_datei.lesen(); // throws with the system's text for a missing file
     }
     if (m_gueltig && info.size() == m_groesse && info.lastModified() == m_geaendert)
-        return m_ziehungen;
+        return m_schaden.gesund;
     // Size and time are taken under the lock too, so they belong to the records read.
     TProzessSperre sperre(*this);
     const QFileInfo gelesen(m_datei.pfad());
-    m_ziehungen = m_datei.lesen();
+    m_schaden = TSchadensPruefung::pruefen(m_datei.lesen(), m_heute());
     m_groesse = gelesen.size();
     m_geaendert = gelesen.lastModified();
     m_gueltig = true;
-    return m_ziehungen;
+    return m_schaden.gesund;
+}
+
+const TSchaden& THistorie::schaden()
+{
+    ziehungen();
+    return m_schaden;
+}
+
+QString THistorie::ablehnung(const TSchaden& schaden) const
+{
+    return TSchadensPruefung::text(schaden, pfad(), meldungen()) + u' ' + meldungen().Meldung(151);
+}
+
+void THistorie::unbeschaedigtPruefen()
+{
+    if (!m_datei.existiert())
+        return;
+    if (schaden().beschaedigt())
+        throw TFehler(ablehnung(m_schaden));
 }

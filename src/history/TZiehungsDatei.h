@@ -1,11 +1,15 @@
 #pragma once
 
 #include "history/TProzessSperre.h"
+#include "history/TSchadensPruefung.h"
 #include "history/TZiehung.h"
 
+#include <QDate>
 #include <QDateTime>
 #include <QString>
 #include <QVector>
+
+#include <functional>
 
 class TMeldungen;
 
@@ -57,10 +61,25 @@ public:
     const QString& pfad() const { return m_datei.pfad(); }
     void setPfad(const QString& pfad);
 
-    // The records of the file; throws TFehler when it cannot be read.
+    // The records of the file as every reader uses them: a damaged record passed over, one
+    // out of date order taken at the place of its date (TSchadensPruefung, checked once per
+    // read). Throws TFehler when the file cannot be read.
     const QVector<TZiehung>& ziehungen();
+    // What the check of the file found; reads it when needed.
+    const TSchaden& schaden();
+    // The check of the last read, when the file has been read since it last changed.
+    const TSchaden* bekannterSchaden() const { return m_gueltig ? &m_schaden : nullptr; }
+    // Nothing is added to, changed in or deleted from a damaged history until it is repaired:
+    // throws TFehler saying which records are damaged and how to repair them.
+    void unbeschaedigtPruefen();
+    // The refusal text of unbeschaedigtPruefen for a check made elsewhere.
+    QString ablehnung(const TSchaden& schaden) const;
     // Forget what is held, after the program wrote the file itself.
     void verwerfen() { m_gueltig = false; }
+
+    // Today, as the check of the dates takes it (the calendar's, unless a test sets one).
+    QDate heute() const { return m_heute(); }
+    void setHeute(std::function<QDate()> heute) { m_heute = std::move(heute); }
 
     bool gesperrt() const { return m_gesperrt; }
 
@@ -78,7 +97,8 @@ private:
     int m_wartezeit = TProzessSperre::Wartezeit;
     bool m_gesperrt = false;
     QString m_sperrGrund;
-    QVector<TZiehung> m_ziehungen;
+    TSchaden m_schaden;
+    std::function<QDate()> m_heute = [] { return QDate::currentDate(); };
     bool m_gueltig = false;
     qint64 m_groesse = -1;
     QDateTime m_geaendert;

@@ -59,6 +59,8 @@ void TZiehungsNavigation::BitBtn8Click()
     const QVector<TZiehung> alle = historie.ziehungen();
     if (alle.isEmpty())
         throw TFehler(TZiehungsDatei::fehlerText(historie.pfad(), u"read past the end of the file"_s));
+    // Said before the dialog: what the player types could not be stored.
+    historie.unbeschaedigtPruefen();
 
     const double gezeigt = TDatum::runden(m_kern.optionen().DateTimePicker(1));
     auto treffer =
@@ -83,6 +85,8 @@ void TZiehungsNavigation::BitBtn8Click()
         // Taken after the dialog, never while it is open; the file is read again under it, as
         // another process may have written it meanwhile.
         TProzessSperre sperre(historie);
+        historie.verwerfen();
+        historie.unbeschaedigtPruefen();
         const QVector<TZiehung> jetzt = historie.ziehungen();
         const bool spaeterAlsAlle =
             std::all_of(jetzt.cbegin(), jetzt.cend(), [&N](const TZiehung& z) { return N.Datum > z.Datum; });
@@ -118,6 +122,9 @@ void TZiehungsNavigation::BitBtn4Click()
         THistorie& historie = m_kern.historie();
         const double datum = m_kern.felder().Datum1;
         TProzessSperre sperre(historie); // from the read to the write
+        historie.verwerfen();
+        // A rewrite from the sound records alone would drop the damaged ones unseen.
+        historie.unbeschaedigtPruefen();
         QVector<TZiehung> rest = historie.ziehungen();
         rest.removeIf([datum](const TZiehung& z) { return z.Datum == datum; });
         // Written as a whole and swapped in at once: a failure leaves the old history intact.

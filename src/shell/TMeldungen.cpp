@@ -170,5 +170,17 @@ QStringList TMeldungen::deutsch()
         u"%1 ist keine gewöhnliche Datei; exportiert wird nur in eine neue oder eine gewöhnliche Datei."_s, // 139
         u"%1 ist eine Datei des Programms und wird nicht überschrieben; wählen Sie für den Export eine andere Datei."_s, // 140
         u"Die Ziehungsdaten sind gerade belegt (%1); versuchen Sie es gleich noch einmal."_s, // 141
+        // Texts of a damaged history and its repair.
+        u"%1 von %2 Einträgen in %3 sind beschädigt: %4."_s, // 142
+        u"Eintrag %1 (%2)"_s,                                // 143
+        u"Datum ist keine Zahl"_s,                           // 144
+        u"Datum vor der ersten Ziehung am 13.02.2004"_s,     // 145
+        u"Datum nach dem heutigen Tag"_s,                    // 146
+        u"nicht in der Reihenfolge der Daten"_s,             // 147
+        u"und %1 weitere"_s,                                 // 148
+        u"Beschädigte Einträge werden bei Statistik, Berechnung, Prüfung, Suche und Analyse übergangen, Einträge außer der Reihe an ihrem Platz gelesen. Jetzt reparieren? Die alte Datei bleibt als %1 erhalten."_s, // 149
+        u"Die Ziehungsdaten wurden repariert: %1 Ziehungen behalten, %2 beschädigte oder doppelte Einträge entfernt. Die alte Datei ist als %3 erhalten."_s, // 150
+        u"Bis zur Reparatur werden keine Ziehungen hinzugefügt, geändert oder gelöscht: das Programm bietet sie beim nächsten Start an, oder „eurovek-cli repair“."_s, // 151
+        u"Die Ziehungsdaten sind unbeschädigt; es gibt nichts zu reparieren."_s, // 152
     };
 }

@@ -3,6 +3,8 @@
 #include "evaluation/TScheinpruefung.h"
 #include "history/TAktualisierung.h"
 #include "history/THistorienStart.h"
+#include "history/TReparatur.h"
+#include "history/TSchadensPruefung.h"
 #include "platform/IHauptfenster.h"
 #include "platform/IUhr.h"
 #include "shell/TDatum.h"
@@ -10,6 +12,8 @@
 #include "shell/TSchluessel.h"
 #include "shell/TSprachen.h"
 #include "stats/TStatistiken.h"
+
+#include <QDir>
 
 using namespace Qt::StringLiterals;
 
@@ -294,8 +298,28 @@ std::optional<QString> TStart::FormClose()
 void TStart::SpracheSetzen()
 {
     m_kern.ausfuehren([this] { m_kern.sprachen().spracheAnwenden(m_kern.felder().sprache); });
+    m_kern.ausfuehren([this] { reparaturAnbieten(); });
     m_kern.ausfuehren([this] { m_kern.pruefung().SpeedButton5Click(); });
     m_kern.ausfuehren([this] { m_kern.statistik().SpeedButton2Click(); });
+}
+
+void TStart::reparaturAnbieten()
+{
+    THistorie& historie = m_kern.historie();
+    if (!historie.datei().existiert())
+        return;
+    const TSchaden& schaden = historie.schaden();
+    if (!schaden.beschaedigt())
+        return;
+    const QString frage = TSchadensPruefung::text(schaden, historie.pfad(), m_kern.meldungen()) + u"\n\n"_s +
+                          m_kern.Meldung(149).arg(QDir::toNativeSeparators(TReparatur::sicherungsPfad(historie.pfad())));
+    if (!m_kern.dialoge().frage(frage, QString()))
+        return;
+    if (const auto bericht = TReparatur::reparieren(historie))
+        m_kern.dialoge().meldung(m_kern.Meldung(150)
+                                     .arg(bericht->behalten)
+                                     .arg(bericht->entfernt)
+                                     .arg(QDir::toNativeSeparators(bericht->sicherung)));
 }
 
 void TStart::FormShow()

@@ -192,3 +192,15 @@ INSTANTIATE_TEST_SUITE_P(AustauschBefehl, ExportZielBefehl,
                          [](const ::testing::TestParamInfo<TExportZielFall>& info) {
                              return std::string(info.param.name);
                          });
+
+// An import that takes nothing into a Home without a history leaves no history behind:
+// an empty file would pass for one and end the very first start.
+TEST(AustauschOhneHistorie, AnImportThatTakesNothingLeavesNoHistory)
+{
+    TKonsolenProzess k;
+    k.ohneMitgelieferte();
+    const QString csv = k.dateiSchreiben(u"kaputt.csv"_s, "date,n1,n2,n3,n4,n5,s1,s2\n2020-01-08,1,2,3,4,5,1,2\n");
+    const TProzessErgebnis lauf = k.starten({u"import"_s, csv});
+    EXPECT_EQ(lauf.zeilen().value(0), u"0 Ziehungen hinzugefügt, 0 ersetzt, 0 unverändert, 1 abgelehnt."_s);
+    EXPECT_FALSE(QFile::exists(k.historienPfad()));
+}

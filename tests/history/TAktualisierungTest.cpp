@@ -570,6 +570,45 @@ TEST_F(Aktualisierung, AWriteFailureEndsTheRunAndFreesTheHistory)
     ruheZustandPruefen();
 }
 
+// A record dated in the future would make the update fetch nothing ever again: a damaged
+// history is refused before the first request, with where the damage is.
+TEST_F(Aktualisierung, ADamagedHistoryIsRefusedBeforeAnyRequest)
+{
+    heute(QDate(2016, 4, 15));
+    t.historieSchreiben({ziehung(QDate(2016, 4, 8), {1, 2, 3, 4, 5}, 1, 2),
+                         ziehung(QDate(2099, 1, 2), {1, 2, 3, 4, 5}, 1, 2)});
+    antworten(primaer, {{"20160412", zeile(",1,2,3,4,6,1,3")}});
+    EXPECT_FALSE(update());
+    ASSERT_EQ(t.fakes().dialoge.fehlerTexte.size(), 1);
+    EXPECT_TRUE(t.fakes().dialoge.fehlerTexte[0].contains(u"Eintrag 2 (Datum nach dem heutigen Tag)"_s))
+        << t.fakes().dialoge.fehlerTexte[0].toStdString();
+    EXPECT_TRUE(primaer.anfragen.isEmpty());
+    EXPECT_EQ(gespeichert().size(), 2);
+    ruheZustandPruefen();
+}
+
+// Draws of later dates stored meanwhile by another program: the update's draw goes to the
+// place of its date, and a date stored meanwhile is not stored twice.
+TEST_F(Aktualisierung, DrawsStoredMeanwhileKeepTheDateOrder)
+{
+    heute(QDate(2016, 4, 19));
+    t.historieSchreiben({ziehung(QDate(2016, 4, 8), {1, 2, 3, 4, 5}, 1, 2)});
+    const TZiehung spaeter = ziehung(QDate(2016, 4, 22), {9, 10, 11, 12, 13}, 5, 6);
+    const TZiehung gleich = ziehung(QDate(2016, 4, 15), {20, 21, 22, 23, 24}, 7, 8);
+    primaer.beantworter = [&](const TServerAnfrage& anfrage) {
+        const QByteArray datum = datumVon(anfrage);
+        if (datum == "20160412") {
+            // Another program writes while this request runs.
+            TZiehungsDatei(k().zahlenPfad()).neuSchreiben({gespeichert().constFirst(), gleich, spaeter});
+            return zeile(",1,2,3,4,6,1,3");
+        }
+        return datum == "20160415" ? zeile(",30,31,32,33,34,1,2") : TServerAntwort{200, "OK", {}};
+    };
+    ASSERT_TRUE(update());
+    EXPECT_EQ(gespeichert(), (QVector<TZiehung>{ziehung(QDate(2016, 4, 8), {1, 2, 3, 4, 5}, 1, 2),
+                                                ziehung(QDate(2016, 4, 12), {1, 2, 3, 4, 6}, 1, 3), gleich, spaeter}));
+}
+
 TEST(TAktualisierungEinstellungen, TheHostsAreStoredAndRestoredWithTheInternetOptions)
 {
     TTestKern a;
