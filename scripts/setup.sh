@@ -9,6 +9,8 @@ pakete=(
   qt6-base-dev libqt6opengl6-dev qt6-charts-dev qt6-multimedia-dev
   qtkeychain-qt6-dev
   xvfb xauth imagemagick xdotool openssl
+  # The install test and the Debian package: desktop entry and metainfo checks, dpkg-shlibdeps.
+  desktop-file-utils appstream dpkg-dev
   # Glyphs for the languages: Latin, Greek, Cyrillic and Arabic; Chinese.
   fonts-dejavu-core fonts-wqy-microhei
 )

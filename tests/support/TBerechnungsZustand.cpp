@@ -95,8 +95,13 @@ std::vector<std::string> berechnungsZustand(TKern& kern, const TTestPorts* fakes
 
     TZahlenwahl& w = kern.zahlenwahl();
     std::string boxen;
-    for (int i = 1; i <= TZahlenwahl::Boxen; ++i)
-        boxen += (w.CheckBox(i) ? "+" : "-") + s(w.Hint(i)) + ' ';
+    for (int i = 1; i <= TZahlenwahl::Boxen; ++i) {
+        // Appended piece by piece: "+" + std::string&& (an insert at 0) makes GCC 12 at -O3
+        // report a false -Wrestrict inside the standard library (GCC bug 105329).
+        boxen += w.CheckBox(i) ? '+' : '-';
+        boxen += s(w.Hint(i));
+        boxen += ' ';
+    }
     zeile("Zahlenwahl", boxen);
 
     if (fakes) {
