@@ -46,8 +46,9 @@ QString halter(const QLockFile& datei)
     return (programm.isEmpty() ? u"?"_s : programm) + u", PID "_s + QString::number(pid);
 }
 
-// Older than any lock file that is still being written.
-constexpr qint64 UnlesbarNach = 5000;
+// Older than any lock file that is still being written: Qt writes the holder into the file
+// right after making it.
+constexpr qint64 UnlesbarNach = 1000;
 
 bool unlesbarUndAlt(const QLockFile& datei, const QString& pfad)
 {
@@ -85,13 +86,16 @@ TProzessSperre::TProzessSperre(const QString& historienPfad, const TMeldungen& m
     // Only a holder that is gone makes a lock stale, never its age: a holder on a slow disk
     // or a stopped process still holds it.
     datei->setStaleLockTime(0);
-    bool frei = datei->tryLock(wartezeit);
-    if (!frei && datei->error() == QLockFile::LockFailedError && unlesbarUndAlt(*datei, m_pfad)) {
-        // A lock file without a holder in it (cut short while it was made) would block for
-        // ever, as Qt only takes over locks whose holder it can name and finds gone.
+    // A lock file without a holder in it (its maker killed between making and writing it)
+    // would block for ever, as Qt only takes over locks whose holder it can name and finds
+    // gone. Qt removes it only when no living process holds the file's own lock.
+    const auto ohneHalterUebernehmen = [&] {
+        if (datei->error() != QLockFile::LockFailedError || !unlesbarUndAlt(*datei, m_pfad))
+            return false;
         datei->removeStaleLockFile();
-        frei = datei->tryLock(0);
-    }
+        return datei->tryLock(0);
+    };
+    bool frei = datei->tryLock(0) || ohneHalterUebernehmen() || datei->tryLock(wartezeit) || ohneHalterUebernehmen();
     if (frei) {
         eintrag.datei = std::move(datei);
         eintrag.tiefe = 1;

@@ -11,6 +11,7 @@
 #include "support/TTestServer.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QFile>
 #include <QLockFile>
 #include <QProcess>
@@ -99,24 +100,33 @@ TEST(ZweiSchreiber, ASecondWriterWaitsThenSaysTheHistoryIsBusyAndWritesNothing)
     EXPECT_EQ(historieVon(k.historienPfad()), echt.mid(0, 15));
 }
 
-// A lock file left by a program that was killed names a process that is gone: the next
-// writer takes it over at once instead of waiting and refusing.
-TEST(ZweiSchreiber, ALockLeftByAProgramThatIsGoneIsTakenOver)
+// A lock file left by a program that was killed: it names a process that is gone, or it is
+// empty (the kill came between making the file and writing the holder into it). The next
+// writer takes it over instead of waiting and refusing.
+class ZurueckgelasseneSperre : public ::testing::TestWithParam<bool>
+{};
+
+TEST_P(ZurueckgelasseneSperre, IsTakenOverByTheNextWriter)
 {
+    const bool leer = GetParam();
     TKonsolenProzess k;
     const QVector<TZiehung> echt = echteHistorie();
     k.historieSchreiben(echt.mid(0, 10));
     const QString csv = k.dateiSchreiben(u"neu.csv"_s, csvVon(echt.mid(10, 5)));
 
-    QProcess weg;
-    weg.start(u"/bin/true"_s);
-    ASSERT_TRUE(weg.waitForStarted());
-    const qint64 pid = weg.processId();
-    ASSERT_TRUE(weg.waitForFinished());
     QFile sperre(TProzessSperre::sperrPfad(k.historienPfad()));
     ASSERT_TRUE(sperre.open(QIODevice::WriteOnly));
-    sperre.write(QByteArray::number(pid) + "\neurovek-cli\n" + QSysInfo::machineHostName().toUtf8() + '\n' +
-                 QSysInfo::machineUniqueId() + '\n' + QSysInfo::bootUniqueId() + '\n');
+    if (!leer) {
+        QProcess weg;
+        weg.start(u"/bin/true"_s);
+        ASSERT_TRUE(weg.waitForStarted());
+        const qint64 pid = weg.processId();
+        ASSERT_TRUE(weg.waitForFinished());
+        sperre.write(QByteArray::number(pid) + "\neurovek-cli\n" + QSysInfo::machineHostName().toUtf8() + '\n' +
+                     QSysInfo::machineUniqueId() + '\n' + QSysInfo::bootUniqueId() + '\n');
+    }
+    // Made a while ago, as by a program killed before this one started.
+    ASSERT_TRUE(sperre.setFileTime(QDateTime::currentDateTime().addSecs(-10), QFileDevice::FileModificationTime));
     sperre.close();
 
     const TProzessErgebnis lauf = k.starten({u"import"_s, csv});
@@ -124,6 +134,11 @@ TEST(ZweiSchreiber, ALockLeftByAProgramThatIsGoneIsTakenOver)
     EXPECT_EQ(historieVon(k.historienPfad()), echt.mid(0, 15));
     EXPECT_FALSE(QFile::exists(sperre.fileName())) << "the lock stays behind after the import";
 }
+
+INSTANTIATE_TEST_SUITE_P(ZweiSchreiber, ZurueckgelasseneSperre, testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "Empty" : "NamesAProcessThatIsGone");
+                         });
 
 // The update of the window program while companions import into the same history: every
 // draw of the update and of the imports is there afterwards, in date order.
