@@ -151,3 +151,8 @@ Las estadísticas, el cálculo, la comprobación, la búsqueda y los análisis p
 Los datos de sorteos se han reparado: %1 sorteos conservados, %2 entradas dañadas o duplicadas eliminadas. El archivo antiguo se conserva como %3.
 Hasta que se reparen, no se añade, cambia ni borra ningún sorteo: el programa ofrece la reparación en su próximo inicio, o use «eurovek-cli repair».
 Los datos de sorteos no están dañados; no hay nada que reparar.
+Tiempo agotado: ninguna respuesta completa tras %1 s
+Demasiadas redirecciones (más de %1)
+No se sigue una redirección a %1 (solo http y https, nunca de https a http)
+Se rechazó el certificado del servidor: %1
+La respuesta supera los %1 KB y se interrumpió

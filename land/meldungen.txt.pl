@@ -151,3 +151,8 @@ Uszkodzone wpisy są pomijane w statystykach, obliczaniu, sprawdzaniu, wyszukiwa
 Dane losowań zostały naprawione: zachowano losowań: %1, usunięto uszkodzonych lub zdublowanych wpisów: %2. Stary plik zachowano jako %3.
 Dopóki dane nie zostaną naprawione, żadne losowanie nie zostanie dodane, zmienione ani usunięte: program zaproponuje naprawę przy następnym uruchomieniu, można też użyć „eurovek-cli repair”.
 Dane losowań nie są uszkodzone; nie ma nic do naprawienia.
+Przekroczono limit czasu: brak pełnej odpowiedzi po %1 s
+Zbyt wiele przekierowań (więcej niż %1)
+Przekierowanie do %1 nie jest wykonywane (tylko http i https, nigdy z https do http)
+Certyfikat serwera został odrzucony: %1
+Odpowiedź jest większa niż %1 KB i została przerwana

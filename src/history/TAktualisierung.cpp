@@ -2,6 +2,7 @@
 
 #include "evaluation/TScheinpruefung.h"
 #include "history/THistorienSperre.h"
+#include "history/TNetzMeldung.h"
 #include "history/TProzessSperre.h"
 #include "history/TSchadensPruefung.h"
 #include "history/TZiehungsDatei.h"
@@ -114,6 +115,9 @@ QString TAktualisierung::ersatzAdresse(const QString& host, const QDate& datum)
 void TAktualisierung::SpeedButton8Click()
 {
     m_kern.oberflaeche().setSichtbar(SpeedButton8, false);
+    // A request that trickles would otherwise hold the stop until its deadline.
+    if (m_kern.ports().http)
+        m_kern.http().abbrechen();
 }
 
 bool TAktualisierung::hostGesetzt() const
@@ -167,6 +171,7 @@ void TAktualisierung::einlesen(const TZiehungsDatei& datei)
         // cmbMethod is not passed on: whatever it shows, the client verifies the server and
         // offers TLS 1.2 or later only.
         THttpAnfrage anfrage = anfrageUeberProxy(o, m_kern.meldungen());
+        anfrage.maxGroesse = MaxAntwort;
         // Read anew for every request, as the user may change them meanwhile.
         const QString primaer = o.text(u"HostEdit"_s).trimmed();
         const QString ersatz = o.text(u"HostEdit2"_s).trimmed();
@@ -181,11 +186,18 @@ void TAktualisierung::einlesen(const TZiehungsDatei& datei)
             anfrage.adresse = primaerAdresse(primaer, datum);
             antwort = m_kern.http().holen(anfrage);
         }
-        if (antwort.fehler && !ersatz.isEmpty()) {
+        QString zeile = antwort.fehler ? TNetzMeldung::text(antwort, m_kern.meldungen()) : antwort.statusZeile;
+        if (antwort.fehler && !ersatz.isEmpty() && antwort.ursache != THttpUrsache::Abgebrochen) {
+            const bool mitUrsache = antwort.ursache != THttpUrsache::Keine;
+            const QString ersterFehler = zeile;
             anfrage.adresse = ersatzAdresse(ersatz, datum);
             antwort = m_kern.http().holen(anfrage);
+            zeile = antwort.fehler ? TNetzMeldung::text(antwort, m_kern.meldungen()) : antwort.statusZeile;
+            // A working fallback must not hide why the first service failed (a refused certificate).
+            if (!antwort.fehler && mitUrsache)
+                zeile += u" ("_s + ersterFehler + u')';
         }
-        status.setPanel(0, antwort.statusZeile);
+        status.setPanel(0, zeile);
         status.setPanel(1, m_kern.Meldung(2));
 
         if (!antwort.fehler) {

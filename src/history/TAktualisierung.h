@@ -47,6 +47,8 @@ public:
     static THttpAnfrage anfrageUeberProxy(const TOptionen& optionen, const TMeldungen& meldungen);
 
     static QString primaerAdresse(const QString& host, const QDate& datum);
+    // The largest reply of a draw day taken: a line or two of numbers, with room to spare.
+    static constexpr qint64 MaxAntwort = 8 * 1024;
     static QString ersatzAdresse(const QString& host, const QDate& datum);
 
 private:

@@ -2,6 +2,7 @@
 
 #include "generator/TSpielregeln.h"
 #include "history/TExportZiel.h"
+#include "history/TNetzMeldung.h"
 #include "history/TProzessSperre.h"
 #include "history/TZiehungsDatei.h"
 #include "platform/IHttp.h"
@@ -242,10 +243,8 @@ QByteArray TCsvAustausch::holen(IHttp& http, THttpAnfrage anfrage, const TMeldun
     const THttpAntwort antwort = http.holen(anfrage);
     if (antwort.zuGross)
         throw TFehler(m.Meldung(137).arg(adresse, QString::number(MaxGroesse / (1024 * 1024))));
-    // An error status says more as its status line than as Qt's text about it.
     if (antwort.fehler)
-        throw TFehler(m.Meldung(136).arg(
-            adresse, antwort.status >= 400 || antwort.fehlerText.isEmpty() ? antwort.statusZeile : antwort.fehlerText));
+        throw TFehler(m.Meldung(136).arg(adresse, TNetzMeldung::text(antwort, m)));
     return antwort.inhalt;
 }
 

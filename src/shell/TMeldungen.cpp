@@ -182,5 +182,11 @@ QStringList TMeldungen::deutsch()
         u"Die Ziehungsdaten wurden repariert: %1 Ziehungen behalten, %2 beschädigte oder doppelte Einträge entfernt. Die alte Datei ist als %3 erhalten."_s, // 150
         u"Bis zur Reparatur werden keine Ziehungen hinzugefügt, geändert oder gelöscht: das Programm bietet sie beim nächsten Start an, oder „eurovek-cli repair“."_s, // 151
         u"Die Ziehungsdaten sind unbeschädigt; es gibt nichts zu reparieren."_s, // 152
+        // Why a request of the internet update or import failed.
+        u"Zeitüberschreitung: keine vollständige Antwort nach %1 s"_s,                             // 153
+        u"Zu viele Umleitungen (mehr als %1)"_s,                                                   // 154
+        u"Der Umleitung nach %1 wird nicht gefolgt (nur http und https, nie von https zu http)"_s, // 155
+        u"Das Zertifikat des Servers wurde abgelehnt: %1"_s,                                       // 156
+        u"Die Antwort ist größer als %1 KB und wurde abgebrochen"_s,                               // 157
     };
 }
