@@ -81,7 +81,8 @@ QString TBefehle::uebersicht() const
             u"Dates: YYYY-MM-DD or dd.mm.yyyy.\n"_s
             u"search and analyse answer every \"go on\" question Yes; analyse still writes its report to "_s
             u"Test.rtf in Home, and nothing is opened.\n"_s
-            u"Exit status: 0 success, 1 data or file error, 2 bad arguments.\n"_s
+            u"Exit status: 0 success, 1 data or file error, 2 bad arguments, 3 nothing done (tips computed no "
+            u"row, an import took no line, a statistic found no draw).\n"_s
             u"\"eurovek-cli COMMAND --help\" describes one command."_s;
     return text;
 }
@@ -174,5 +175,7 @@ int TBefehle::lauf(const QStringList& argumente)
     }
     if (!ergebnis.fehler.isEmpty())
         TKonsolenDialoge::melden(ergebnis.fehler);
-    return ergebnis.fehlgeschlagen ? 1 : 0;
+    if (ergebnis.fehlgeschlagen)
+        return 1;
+    return ergebnis.nichtsGetan ? 3 : 0;
 }

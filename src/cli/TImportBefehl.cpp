@@ -70,6 +70,8 @@ TErgebnis TImportBefehl::ausfuehren(TKonsolenLauf& lauf, const TArgumente& a) co
         ergebnis.fehlgeschlagen = true;
         ergebnis.fehler = quelle + u": "_s + kern.Meldung(79);
     }
+    // Every line refused (or none there): the history is as it was.
+    ergebnis.nichtsGetan = bericht.hinzugefuegt + bericht.ersetzt + bericht.unveraendert == 0;
     return ergebnis;
 }
 
