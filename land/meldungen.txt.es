@@ -17,7 +17,7 @@ Parejas encontradas :
 Tríos encontrados :  
 Cargue primero los datos de los sorteos
 Distribución de las sumas
-¡Cuartetos encontrados!
+Cuartetos encontrados :  
 Detener
 Calculando las parejas
 Calculando los tríos
@@ -137,6 +137,27 @@ Dirección de Internet del archivo CSV (http:// o https://):
 No se ha podido cargar %1: %2
 %1 ocupa más de %2 MB y no se carga.
 Dirección http o https no válida: %1
+
+%1 ya está en la apuesta %2: cada número y cada estrella solo puede aparecer una vez por apuesta.
+Escrito en %1; ningún programa abrió el archivo.
+Apuesta %1: el número %2 está vacío. Rellénelo o vacíe la apuesta.
+Apuesta %1: la estrella %2 está vacía. Rellénela o vacíe la apuesta.
+No se encontró el autómata Vex (%1). Se busca en la carpeta que indica el valor «Path» en %2, y aquí: %3
+El campo %1 no es un número: «%2»
+
+
+
+
+
+
+
+
+
+
+
+
+
+
 %1 no es un archivo normal; la exportación solo escribe en un archivo nuevo o en uno normal.
 %1 es un archivo del programa y no se sobrescribe; elija otro archivo para la exportación.
 Los datos de sorteos están ocupados en este momento (%1); inténtelo de nuevo dentro de un momento.

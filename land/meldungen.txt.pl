@@ -17,7 +17,7 @@ Znalezione pary:
 Znalezione trójki:  
 Najpierw wczytaj dane losowań
 Rozkład sum liczb
-Znaleziono czwórki!
+Znalezione czwórki:  
 Przerwij
 Obliczanie par
 Obliczanie trójek
@@ -137,6 +137,27 @@ Adres internetowy pliku CSV (http:// lub https://):
 Nie udało się pobrać %1: %2
 %1 jest większy niż %2 MB i nie zostanie pobrany.
 Nieprawidłowy adres http lub https: %1
+
+%1 jest już w typie %2: każda liczba i każda gwiazdka może wystąpić w rzędzie tylko raz.
+Zapisano w %1; żaden program nie otworzył pliku.
+Typ %1: liczba %2 jest pusta. Uzupełnij ją lub wyczyść rząd.
+Typ %1: gwiazdka %2 jest pusta. Uzupełnij ją lub wyczyść rząd.
+Nie znaleziono automatu Vex (%1). Jest szukany w folderze wskazanym przez wartość „Path” w %2 oraz tutaj: %3
+Pole %1 nie jest liczbą: „%2”
+
+
+
+
+
+
+
+
+
+
+
+
+
+
 %1 nie jest zwykłym plikiem; eksport zapisuje tylko do nowego lub zwykłego pliku.
 %1 jest plikiem programu i nie zostanie nadpisany; wybierz inny plik do eksportu.
 Dane losowań są w tej chwili zajęte (%1); spróbuj ponownie za chwilę.

@@ -13,6 +13,8 @@ pakete=(
   desktop-file-utils appstream dpkg-dev
   # Glyphs for the languages: Latin, Greek, Cyrillic and Arabic; Chinese.
   fonts-dejavu-core fonts-wqy-microhei
+  # Qt's own texts (Yes/No, the file dialogs) in the chosen language: qtbase_<lang>.qm.
+  qt6-translations-l10n
 )
 
 fehlend=()

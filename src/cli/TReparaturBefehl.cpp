@@ -33,13 +33,13 @@ TErgebnis TReparaturBefehl::ausfuehren(TKonsolenLauf& lauf, const TArgumente& a)
     TKern& kern = lauf.kern();
     const auto bericht = TReparatur::reparieren(kern.historie());
     if (!bericht)
-        return {QJsonObject{{u"repaired"_s, false}, {u"report"_s, kern.Meldung(152)}}};
+        return {QJsonObject{{u"repaired"_s, false}, {u"report"_s, kern.Meldung(173)}}};
     const QString sicherung = QDir::toNativeSeparators(bericht->sicherung);
     return {QJsonObject{{u"repaired"_s, true},
                         {u"kept"_s, bericht->behalten},
                         {u"removed"_s, bericht->entfernt},
                         {u"copy"_s, sicherung},
-                        {u"report"_s, kern.Meldung(150).arg(bericht->behalten).arg(bericht->entfernt).arg(sicherung)}}};
+                        {u"report"_s, kern.Meldung(171).arg(bericht->behalten).arg(bericht->entfernt).arg(sicherung)}}};
 }
 
 QStringList TReparaturBefehl::alsText(const QJsonObject& daten) const

@@ -12,6 +12,8 @@
 #include "shell/TSanduhr.h"
 #include "shell/TZahlText.h"
 
+#include <QDir>
+
 #include <algorithm>
 #include <array>
 #include <climits>
@@ -98,7 +100,8 @@ void TAnalyse::berichtSpeichern()
         text += z + u"\r\n"_s;
     const QString pfad = berichtPfad();
     TDateiSchreiber::ersetzen(pfad, text.toUtf8());
-    m_kern.shell().oeffnen(pfad);
+    if (!m_kern.shell().oeffnen(pfad))
+        m_kern.status().setPanel(1, m_kern.Meldung(141).arg(QDir::toNativeSeparators(pfad)));
 }
 
 std::optional<double> TAnalyse::zielDatum(double tag)
@@ -216,7 +219,7 @@ void TAnalyse::BitBtn9Click()
         }
         const int tipps = o.UpDown(8);
         zeile(u'\n' + m_kern.Meldung(7) + QString::number(runden) + u"      "_s + m_kern.Meldung(28) + u": "_s +
-              QString::number(tipps) + u" => "_s + QString::number(runden * tipps) + m_kern.Meldung(45));
+              QString::number(tipps) + u" => "_s + QString::number(runden * tipps) + u' ' + m_kern.Meldung(45));
         berichtSpeichern();
     } catch (const TFehler& fehler) {
         // The documented message, with the system's own text so the cause is not lost.
@@ -278,6 +281,10 @@ void TAnalyse::BitBtn19Click()
             m_kern.diagramm().zuruecksetzen();
             f.dfb = o.DateTimePicker(1);
             const TScheinpruefung::TReihenZahlen reihe = TScheinpruefung::zahlenAus(schein.reihe(1).zellen);
+            // The draw at the top of the sheet: a stop at a hit puts it back, so that the next
+            // sheet check compares with the draw shown and not with the one the hit was found in.
+            const double gezeigtDatum = f.Datum1;
+            const TFeld<int, 1, 8> gezeigtZahl = f.Zahl;
             for (const TZiehung& z : alle) {
                 if (z.Datum < f.aktDatum || z.Datum >= f.dfb)
                     continue;
@@ -290,8 +297,11 @@ void TAnalyse::BitBtn19Click()
                 if (f.Gewinn >= *schwelle) {
                     const QString treffer =
                         m_kern.Meldung(60) + u" :  "_s + kurz(z.Datum) + u". "_s + m_kern.Meldung(61);
-                    if (!m_kern.dialoge().frage(treffer, m_kern.Meldung(62)))
+                    if (!m_kern.dialoge().frage(treffer, m_kern.Meldung(62))) {
+                        f.Datum1 = gezeigtDatum;
+                        f.Zahl = gezeigtZahl;
                         return;
+                    }
                 }
             }
             if (!alle.isEmpty())

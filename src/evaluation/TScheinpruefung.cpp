@@ -5,6 +5,7 @@
 #include "platform/IKlang.h"
 #include "shell/TDatum.h"
 #include "shell/TKern.h"
+#include "shell/TSprachen.h"
 #include "shell/TZahlText.h"
 
 #include <algorithm>
@@ -33,36 +34,46 @@ void TScheinpruefung::Zettelcheck(const TReihenZahlen& reihe)
     for (int k = 1; k <= 5; ++k)
         f.Treffer[k] = false;
 
-    // The texts are compared in the documented order, so the first one that is no whole
-    // number ends the comparison where the conversion would have failed.
+    // The texts are compared in the old order, so the first one that is no whole number still
+    // ends the comparison where the conversion would have failed. A drawn number is matched by
+    // one tip number at most and a tip number by one drawn number: a row 7 7 7 7 7 against a
+    // draw with 7 holds one hit, not five.
+    std::array<bool, 5> vergeben{};
     for (int i = 1; i <= 5; ++i) {
+        bool getroffen = false;
         for (int k = 1; k <= 5; ++k) {
             const std::optional<int>& zahl = reihe[static_cast<size_t>(k - 1)];
             if (!zahl)
                 return;
-            if (*zahl == f.Zahl[i]) {
+            bool& tippVergeben = vergeben[static_cast<size_t>(k - 1)];
+            if (!getroffen && !tippVergeben && *zahl == f.Zahl[i]) {
                 f.Treffer[k] = true;
                 ++f.Gewinn;
+                getroffen = tippVergeben = true;
             }
         }
     }
+    // The same for the stars: S1 and S2 are each matched once, and each drawn star by one of them.
     for (int j = 7; j <= 8; ++j) {
+        bool getroffen = false;
         if (!reihe[5])
             return;
-        if (*reihe[5] == f.Zahl[j])
+        if (!f.Zusatz && *reihe[5] == f.Zahl[j]) {
             f.Zusatz = true;
+            getroffen = true;
+        }
         if (!reihe[6])
             return;
-        if (*reihe[6] == f.Zahl[j])
+        if (!getroffen && !f.Super && *reihe[6] == f.Zahl[j])
             f.Super = true;
     }
 }
 
-void TScheinpruefung::Komplettcheck()
+void TScheinpruefung::Komplettcheck(int offeneReihe)
 {
     TFormFelder& f = m_kern.felder();
-    // All eight lines are cleared: a row that repeats a number can reach more than five
-    // hits, and those are counted in the last line, which must not add up across checks.
+    // All eight lines are cleared; a damaged draw that repeats a number once reached the
+    // last line, which must not add up across checks.
     for (int h = 0; h <= 7; ++h)
         f.Statistik[h].fuellen(0);
     if (!f.sortieren)
@@ -89,9 +100,12 @@ void TScheinpruefung::Komplettcheck()
         for (int w : werte)
             summe += w;
         schein.setQuersumme(r, QString::number(summe));
-        std::sort(werte.begin(), werte.end());
-        for (int k = 0; k < 5; ++k)
-            schein.setZelle(r, k, QString::number(werte[static_cast<size_t>(k)]));
+        // Sorting the row the player is typing in would move the cell under the cursor.
+        if (r != offeneReihe) {
+            std::sort(werte.begin(), werte.end());
+            for (int k = 0; k < 5; ++k)
+                schein.setZelle(r, k, QString::number(werte[static_cast<size_t>(k)]));
+        }
 
         std::array<QString, 7> texte;
         for (int s = 0; s < TTipp::Zellen; ++s)
@@ -106,8 +120,7 @@ void TScheinpruefung::Komplettcheck()
         if (f.Super)
             text += u" + S2"_s;
         const int sterne = (f.Zusatz && f.Super) ? 2 : ((f.Zusatz || f.Super) ? 1 : 0);
-        // A row that repeats a drawn number counts it more than once; such rows share the
-        // last line of the table instead of writing past it.
+        // Never past the table, whatever the row holds.
         ++f.Statistik[std::clamp(f.Gewinn, 0, 7)][sterne];
         const bool gewinnt = f.Gewinn >= 2 || (f.Gewinn == 1 && sterne == 2);
         schein.setTreffer(r, text, gewinnt);
@@ -118,15 +131,28 @@ void TScheinpruefung::Komplettcheck()
     }
 }
 
-void TScheinpruefung::Edit1Exit()
+void TScheinpruefung::Edit1Exit(int offeneReihe)
 {
     if (m_kern.felder().sortieren)
-        Komplettcheck();
+        Komplettcheck(offeneReihe);
 }
 
-QString TScheinpruefung::ziehungsZeile(double datum, const std::array<int, 8>& zahl, TFormat format)
+bool TScheinpruefung::zelleVerlassen(int r, int spalte, const QString& vorher)
 {
-    QString zeile = TDatum::kurzMitTag(TDatum::nach(datum));
+    TTippSchein& schein = m_kern.schein();
+    // A cell the player did not change keeps what it holds: a tip file may repeat a number.
+    if (schein.zelle(r, spalte) == vorher || !schein.wiederholt(r, spalte))
+        return false;
+    const QString zahl = schein.zelle(r, spalte);
+    schein.setZelle(r, spalte, vorher);
+    m_kern.status().setPanel(1, m_kern.Meldung(140).arg(zahl).arg(r));
+    return true;
+}
+
+QString TScheinpruefung::ziehungsZeile(double datum, const std::array<int, 8>& zahl, TFormat format,
+                                       const QLocale& sprache)
+{
+    QString zeile = TDatum::kurzMitTag(TDatum::nach(datum), sprache);
     zeile += format == TFormat::A ? u"   "_s : u"  "_s;
     for (size_t i = 0; i < 5; ++i)
         zeile += u"  "_s + QString::number(zahl[i]);
@@ -147,9 +173,16 @@ void TScheinpruefung::ziehungZeigen(TFormat format)
     for (int i = 1; i <= 6; ++i)
         summe += f.Zahl[i];
     TOberflaeche& o = m_kern.oberflaeche();
-    o.setText(u"Label29"_s, ziehungsZeile(f.Datum1, zahl, format));
+    o.setText(u"Label29"_s, ziehungsZeile(f.Datum1, zahl, format, m_kern.sprachen().gebietsschema()));
+    m_format = format;
     o.setText(u"Label13"_s, m_kern.Meldung(8) + QString::number(summe));
     o.setText(u"Label35"_s, o.text(u"Label29"_s));
+}
+
+void TScheinpruefung::ziehungNeuZeigen()
+{
+    if (m_format)
+        ziehungZeigen(*m_format);
 }
 
 void TScheinpruefung::SpeedButton5Click()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QString>
 
 #include <array>
@@ -26,10 +27,15 @@ public:
 
     // Checks all twelve rows against Zahl: sorts each readable row, colours hits, writes
     // hit and cross-sum labels, counts Statistik and plays the win sound once per winning
-    // row. While sortieren is false it only clears Statistik.
-    void Komplettcheck();
-    // Leaving a cell of the sheet.
-    void Edit1Exit();
+    // row. While sortieren is false it only clears Statistik. Row `offeneReihe` (1-12) is
+    // checked but not sorted: the player is still typing in it.
+    void Komplettcheck(int offeneReihe = 0);
+    // Leaving a cell of the sheet; `offeneReihe` is the row when the focus stays in it.
+    void Edit1Exit(int offeneReihe = 0);
+    // Leaving cell `spalte` of row r, which held `vorher` when the player entered it: a new
+    // number (or star) that the row already holds is refused, the cell gets `vorher` back and
+    // the status bar says why. True when it was refused.
+    bool zelleVerlassen(int r, int spalte, const QString& vorher);
     // Makes the first draw on or after DateTimePicker1 (else the last draw) the current
     // draw and checks the sheet. A missing history file is created empty after telling
     // the user to load the draws. Throws TFehler when the file cannot be read.
@@ -38,10 +44,14 @@ public:
     // The current-draw line: A for the first draw of the history, B for a later draw found
     // before its end, C at its end (also the line that browsing builds).
     enum class TFormat { A, B, C };
-    static QString ziehungsZeile(double datum, const std::array<int, 8>& zahl, TFormat format);
+    static QString ziehungsZeile(double datum, const std::array<int, 8>& zahl, TFormat format,
+                                 const QLocale& sprache = QLocale(QLocale::German));
     // Writes Label29, Label35 and Label13 from the current draw.
     void ziehungZeigen(TFormat format);
+    // Writes them again in the current language, when a draw line was shown.
+    void ziehungNeuZeigen();
 
 private:
     TKern& m_kern;
+    std::optional<TFormat> m_format; // of the draw line shown last
 };

@@ -28,9 +28,17 @@ void TSuche::SpeedButton4Click()
     TTippSchein& schein = m_kern.schein();
     TScheinpruefung& pruefung = m_kern.pruefung();
     std::array<int, TTippSchein::Reihen> erreicht{};
+    // The search leaves the last draw it examined at the top of the sheet; the lime cells and
+    // every row's hit label are then checked against that draw, whichever way the search ends.
+    bool gezeigt = false;
+    auto pruefenAmEnde = [&pruefung, &gezeigt] {
+        if (gezeigt)
+            pruefung.Komplettcheck();
+    };
     for (const TZiehung& z : alle) {
         if (z.Datum < f.aktDatum || z.Datum > f.dfb)
             continue;
+        gezeigt = true;
         f.Datum1 = z.Datum;
         for (int i = 1; i <= 8; ++i)
             f.Zahl[i] = z.Zahlen[i];
@@ -50,14 +58,17 @@ void TSuche::SpeedButton4Click()
             if (anzahl >= *schwelle) {
                 ++erreicht[static_cast<size_t>(r - 1)];
                 const QString frage = m_kern.Meldung(12) + TDatum::kurz(TDatum::nach(z.Datum)) + m_kern.Meldung(13);
-                if (!m_kern.dialoge().frage(frage, m_kern.Meldung(14)))
+                if (!m_kern.dialoge().frage(frage, m_kern.Meldung(14))) {
+                    pruefenAmEnde();
                     return;
+                }
             }
         }
     }
 
+    pruefenAmEnde();
     for (int x = 0; x < TTippSchein::Reihen; ++x)
         diagramm.hinzufuegen(x, erreicht[static_cast<size_t>(x)], TDiagramm::SerienFarbe);
     diagramm.setLinksAutomatisch();
-    diagramm.setTitel(m_kern.Meldung(92));
+    diagramm.setTitel([this]() -> QString { return m_kern.Meldung(92); });
 }

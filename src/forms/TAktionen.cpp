@@ -115,7 +115,12 @@ QStringList TAktionen::verbinden(QWidget* form1, TKern& kern)
     // Leaving a cell checks the sheet; a new run budget takes effect at once.
     if (auto* seite = form1->findChild<TTippSeite*>())
         QObject::connect(seite, &TTippSeite::Edit1Exit, form1,
-                         [&kern] { kern.ausfuehren([&kern] { kern.pruefung().Edit1Exit(); }); });
+                         [&kern](const QString&, int r, int spalte, int offeneReihe, const QString& vorher) {
+                             kern.ausfuehren([&kern, r, spalte, offeneReihe, vorher] {
+                                 kern.pruefung().zelleVerlassen(r, spalte, vorher);
+                                 kern.pruefung().Edit1Exit(offeneReihe);
+                             });
+                         });
     else
         fehlend.append(u"TabSheet1"_s);
     if (auto* seite = form1->findChild<TBerechnungSeite*>())

@@ -17,8 +17,13 @@
 #include "platform/TSystemUhr.h"
 #include "shell/IEinstellungsSpeicher.h"
 #include "shell/TKern.h"
+#include "shell/TMeldungen.h"
+#include "shell/TSprachen.h"
 #include "shell/TStart.h"
 
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <QWidget>
 
 struct TAnwendung::TQtPortSatz
@@ -78,12 +83,27 @@ TAnwendung::TAnwendung(TKern& kern, IEinstellungsSpeicher& speicher, const TPort
     m_kern.setPorts(ports);
     m_abgabeForm->binden(m_kern.automat().abgabe());
 
+    m_qtTexte = std::make_unique<QTranslator>();
+    qtTexteLaden();
+    // A language's messages are applied last: by then its locale is known.
+    QObject::connect(&m_kern.meldungen(), &TMeldungen::geaendert, m_form1.get(), [this] { qtTexteLaden(); });
     m_kern.start().SpracheSetzen();
     m_form1->spracheMarkieren(m_kern.felder().sprache);
 }
 
+void TAnwendung::qtTexteLaden()
+{
+    QCoreApplication::removeTranslator(m_qtTexte.get());
+    // Where Qt ships no translation of a language its dialogs stay English.
+    if (m_qtTexte->load(m_kern.sprachen().gebietsschema(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(m_qtTexte.get());
+}
+
 TAnwendung::~TAnwendung()
 {
+    if (m_qtTexte)
+        QCoreApplication::removeTranslator(m_qtTexte.get());
     // The core keeps pointers to the ports: take them back before they go.
     m_kern.setPorts({});
 }

@@ -17,6 +17,7 @@ class TZKSForm;
 class TErzeugungsFolge;
 class IEinstellungsSpeicher;
 class QWidget;
+class QTranslator;
 
 // The running program: creates the windows in the order the program starts them, gives
 // the core its ports, and runs the start-up sequence. Closing the main window stores the
@@ -52,4 +53,7 @@ private:
     std::unique_ptr<TForm8> m_form8;
     std::unique_ptr<TAbgabeForm> m_abgabeForm;
     std::unique_ptr<TZKSForm> m_zksForm;
+    // Qt's own texts (Yes/No, the file dialogs) in the language of the program's texts.
+    std::unique_ptr<QTranslator> m_qtTexte;
+    void qtTexteLaden();
 };

@@ -165,7 +165,7 @@ QWidget* TBerechnungSeite::scheinBauen()
                12);
     ganzeZeile(checkBox(seite, 29, u"vermeiden der Zahlen 1-12 (Monat oft getippt durch Datums-Tipper) "_s));
     ganzeZeile(
-        checkBox(seite, 30, u"Wertigkeit der Zahlen von 1-31 verringern (Datum)  -  selterner im Tipp enthalten"_s));
+        checkBox(seite, 30, u"Wertigkeit der Zahlen von 1-31 verringern (Datum)  -  seltener im Tipp enthalten"_s));
     spalte->addStretch(1);
     return seite;
 }
@@ -179,17 +179,17 @@ QWidget* TBerechnungSeite::mathematischBauen()
     spalte->addWidget(zeile(seite, {label(seite, u"Quersummen von"_s), upDown(seite, 1), label(seite, u"bis"_s),
                                     upDown(seite, 2), label(seite, u"im Tipp zulassen"_s)}));
     spalte->addWidget(linkLabel(
-        seite, u"Label88"_s, u"Die Quersummerverteilung der vergangenen Ziehungen sehen Sie im Diagramm unter QS  "_s));
+        seite, u"Label88"_s, u"Die Quersummenverteilung der vergangenen Ziehungen sehen Sie im Diagramm unter QS  "_s));
 
     spalte->addSpacing(8);
     auto* raster = new QGridLayout;
     spalte->addLayout(raster);
     raster->addWidget(checkBox(seite, 22, u"mindest Anzahl von Primzahlen in jedem Tipp erzwingen"_s), 0, 0);
     raster->addWidget(upDown(seite, 10), 0, 1);
-    raster->addWidget(checkBox(seite, 25, u"mindest Anzahl von gerade Zahlen in jedem Tipp erzwingen"_s), 1, 0);
+    raster->addWidget(checkBox(seite, 25, u"mindest Anzahl von geraden Zahlen in jedem Tipp erzwingen"_s), 1, 0);
     TAufAbFeld* UpDown15 = upDown(seite, 15);
     raster->addWidget(UpDown15, 1, 1);
-    raster->addWidget(checkBox(seite, 26, u"mindest Anzahl von ungerade Zahlen in jedem Tipp erzwingen"_s), 2, 0);
+    raster->addWidget(checkBox(seite, 26, u"mindest Anzahl von ungeraden Zahlen in jedem Tipp erzwingen"_s), 2, 0);
     TAufAbFeld* UpDown16 = upDown(seite, 16);
     raster->addWidget(UpDown16, 2, 1);
     raster->setColumnStretch(2, 1);

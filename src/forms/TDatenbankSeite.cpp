@@ -43,7 +43,7 @@ QWidget* TDatenbankSeite::ziehungsGruppe()
     m_DateTimePicker1->setDisplayFormat(u"dd.MM.yyyy"_s);
     m_DateTimePicker1->setMaximumDate(QDate(9999, 12, 31));
     setzeHinweis(m_DateTimePicker1,
-                 u"Dieses Datum gilt als ENddatum für die Berechnung, Ziehungen danach werden nicht berücksichtigt"_s);
+                 u"Dieses Datum gilt als Enddatum für die Berechnung, Ziehungen danach werden nicht berücksichtigt"_s);
     TOptionen& optionen = m_kern.optionen();
     connect(m_DateTimePicker1, &QDateEdit::dateChanged, this, [this, &optionen](const QDate& datum) {
         // A date the model refuses shows the model's date again.

@@ -19,6 +19,8 @@ namespace {
 
 constexpr double Rand = 8;
 constexpr double Strich = 4;
+// Height of the bar of a value that lies on (or under) the bottom of the value axis.
+constexpr double Stummel = 3;
 
 bool ganzzahlig(double wert)
 {
@@ -90,8 +92,12 @@ struct TDiagrammAnsicht::TAufbau
     double basis() const { return std::clamp(0.0, lo, hi); }
     QRectF balken(int i, double wert) const
     {
-        const double oben = y(std::max(wert, basis()));
+        double oben = y(std::max(wert, basis()));
         const double unten = y(std::min(wert, basis()));
+        // The value axis of a statistic starts at its smallest count, so that bar would have no
+        // height at all: every bar with a value keeps a stub to show it is there.
+        if (wert != 0 && unten - oben < Stummel)
+            oben = unten - Stummel;
         return QRectF(mitte(i) - balkenBreite / 2, oben, balkenBreite, unten - oben);
     }
 };
@@ -334,7 +340,7 @@ void TDiagrammAnsicht::malen(QPainter& maler, QSize groesse) const
         if (a.slot.at(i) % a.markenSchritt != 0)
             continue;
         const QString marke = zahlText(m_punkte.at(i).y);
-        const double oben = a.y(std::max(m_punkte.at(i).y, a.basis()));
+        const double oben = a.balken(int(i), m_punkte.at(i).y).top();
         const double mitte = a.mitte(int(i));
         if (a.senkrecht) {
             maler.save();

@@ -39,7 +39,7 @@ QWidget* TDiagrammSeite::werkzeugleisteBauen()
     reihe->setSpacing(3);
 
     const QString datumHint =
-        u"Dieses Datum gilt als ENddatum für die Berechnung, Ziehungen danach werden nicht berücksichtigt"_s;
+        u"Dieses Datum gilt als Anfangsdatum für die Berechnung, Ziehungen davor werden nicht berücksichtigt"_s;
     m_DateTimePicker2 = new QDateEdit(Panel6);
     m_DateTimePicker2->setObjectName(u"DateTimePicker2"_s);
     m_DateTimePicker2->setCalendarPopup(true);

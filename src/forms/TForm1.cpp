@@ -76,8 +76,6 @@ void TForm1::menueBauen()
         a->setObjectName(s.menuePunkt);
         a->setCheckable(true);
         a->setData(s.nummer);
-        // Reached only through a stored language number.
-        a->setVisible(s.nummer != TSprachen::Arabisch);
         m_sprachen->addAction(a);
     }
 }

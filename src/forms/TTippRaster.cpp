@@ -6,6 +6,7 @@
 #include "forms/TZahlFeld.h"
 #include "shell/TKern.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QLabel>
@@ -153,13 +154,30 @@ void TTippRaster::reiheZeigen(int r)
     m_quersummen.at(i)->setText(tipp.quersumme);
 }
 
+std::optional<std::pair<int, int>> TTippRaster::position(const QObject* objekt) const
+{
+    for (int r = 1; r <= TTippSchein::Reihen; ++r)
+        for (int s = 0; s < TTipp::Zellen; ++s)
+            if (zelle(r, s) == objekt)
+                return std::pair{r, s};
+    return std::nullopt;
+}
+
 bool TTippRaster::eventFilter(QObject* objekt, QEvent* ereignis)
 {
-    if (ereignis->type() == QEvent::FocusOut) {
+    if (ereignis->type() == QEvent::FocusIn) {
+        if (const auto wo = position(objekt))
+            m_vorher = m_schein.zelle(wo->first, wo->second);
+    } else if (ereignis->type() == QEvent::FocusOut) {
         // Switching windows or opening a menu is no leaving of the cell.
         const Qt::FocusReason grund = static_cast<QFocusEvent*>(ereignis)->reason();
-        if (grund != Qt::ActiveWindowFocusReason && grund != Qt::PopupFocusReason)
-            Q_EMIT Edit1Exit(objekt->objectName());
+        const auto wo = position(objekt);
+        if (wo && grund != Qt::ActiveWindowFocusReason && grund != Qt::PopupFocusReason) {
+            // Qt has already moved the focus when the old widget hears of it.
+            const auto neu = position(QApplication::focusWidget());
+            const int offen = neu && neu->first == wo->first ? wo->first : 0;
+            Q_EMIT Edit1Exit(objekt->objectName(), wo->first, wo->second, offen, m_vorher);
+        }
     }
     return QWidget::eventFilter(objekt, ereignis);
 }

@@ -4,6 +4,9 @@
 
 #include <QWidget>
 
+#include <optional>
+#include <utility>
+
 #include <array>
 
 class TKern;
@@ -26,8 +29,10 @@ public:
     QToolButton* editKnopf(int r) const { return m_editKnoepfe.at(r - 1); }
 
 Q_SIGNALS:
-    // The user left a cell: the sheet check's exit handler hangs here.
-    void Edit1Exit(const QString& zelle);
+    // The user left cell `spalte` of row r (object name `zelle`), which held `vorher` when
+    // the user entered it; `offeneReihe` is r when the focus went to another cell of the same
+    // row, else 0. The sheet check's exit handler hangs here.
+    void Edit1Exit(const QString& zelle, int r, int spalte, int offeneReihe, const QString& vorher);
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
@@ -36,6 +41,8 @@ private:
     void zelleGetippt(int r, int spalte, const QString& text);
     void zelleZeigen(int r, int spalte);
     void reiheZeigen(int r);
+    // Row and column of a cell of the grid, nothing for any other object.
+    std::optional<std::pair<int, int>> position(const QObject* objekt) const;
 
     TTippSchein& m_schein;
     std::array<std::array<QLineEdit*, TTipp::Zellen>, TTippSchein::Reihen> m_zellen{};
@@ -43,4 +50,5 @@ private:
     std::array<QToolButton*, TTippSchein::Reihen> m_editKnoepfe{};
     std::array<QLabel*, TTippSchein::Reihen> m_treffer{};
     std::array<QLabel*, TTippSchein::Reihen> m_quersummen{};
+    QString m_vorher; // the text of the cell the user entered last
 };

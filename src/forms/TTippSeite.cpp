@@ -116,7 +116,7 @@ QWidget* TTippSeite::knopfzeile()
     layout->addWidget(laden);
     layout->addSpacing(16);
     layout->addWidget(
-        knopf(zeile, u"BitBtn7"_s, u"Tipp ausdrucken"_s, u"Drucken SIe hier die berechneten Tipps aus"_s));
+        knopf(zeile, u"BitBtn7"_s, u"Tipp ausdrucken"_s, u"Drucken Sie hier die berechneten Tipps aus"_s));
     layout->addWidget(knopf(zeile, u"SpeedButton4"_s, u"Tipps in DB suchen"_s,
                             u"Hier können Sie suchen ob dieser Tipp schon einmal gezogen wurde"_s));
     layout->addWidget(knopf(zeile, u"Button6"_s, u"Verteilung der Tipps"_s,

@@ -18,8 +18,8 @@ public:
     TTippRaster* raster() const { return m_raster; }
 
 Q_SIGNALS:
-    // The user left a cell of the sheet (object name of the cell).
-    void Edit1Exit(const QString& zelle);
+    // The user left a cell of the sheet (see TTippRaster::Edit1Exit).
+    void Edit1Exit(const QString& zelle, int r, int spalte, int offeneReihe, const QString& vorher);
 
 private:
     QWidget* kopfzeile();

@@ -107,6 +107,7 @@ void TBerechnung::rechnen()
     }
     m_inReihen = false;
     m_startGesichert = false;
+    m_gezeigtGesichert = false;
 
     f.sortieren = false;
     f.LaufMax = o.UpDown(7) * 1000;
@@ -126,6 +127,9 @@ void TBerechnung::rechnen()
     m_ziehungen.VorvorletzteZiehung = f.Zahl;
     o.setDateTimePicker(1, datum); // a date the picker refuses is ignored
     m_kern.pruefung().SpeedButton5Click();
+    m_gezeigtDatum = f.Datum1;
+    m_gezeigtZahl = f.Zahl;
+    m_gezeigtGesichert = true;
     m_kern.schein().SpeedButton11Click();
     m_Scheinzahlen.fuellen(0);
     m_pool.leeren();
@@ -155,6 +159,7 @@ void TBerechnung::rechnen()
 
     m_generator.diagrammNachziehen();
     f.sortieren = true;
+    gezeigteZiehungZurueck();
     m_kern.pruefung().Komplettcheck();
     sanduhr(false);
     m_kern.status().setPanel(1, m_kern.Meldung(f.Lauf < f.LaufMax ? 30 : 29));
@@ -165,8 +170,19 @@ void TBerechnung::rechnen()
     m_kern.oberflaeche().setText(Knopf, f.Tippsberechnen);
 }
 
+void TBerechnung::gezeigteZiehungZurueck()
+{
+    if (!m_gezeigtGesichert)
+        return;
+    TFormFelder& f = m_kern.felder();
+    f.Datum1 = m_gezeigtDatum;
+    f.Zahl = m_gezeigtZahl;
+    m_gezeigtGesichert = false;
+}
+
 void TBerechnung::vorzeitigBeenden()
 {
+    gezeigteZiehungZurueck();
     sanduhr(false);
     m_kern.oberflaeche().setText(Knopf, m_kern.felder().Tippsberechnen);
     m_kern.felder().sortieren = true;
@@ -293,6 +309,7 @@ void TBerechnung::aufraeumen()
         m_inReihen = false;
     }
     optionenZurueck();
+    gezeigteZiehungZurueck();
     sanduhr(false);
     f.Berechnunglaeuft = false;
     f.sortieren = true;

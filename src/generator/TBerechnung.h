@@ -59,6 +59,8 @@ private:
     void optionenZurueck();
     void zeileZeigen();
     void aufraeumen();
+    // Datum1 and Zahl back to the draw the sheet's header shows.
+    void gezeigteZiehungZurueck();
 
     TKern& m_kern;
     TZahlenpool m_pool;
@@ -76,6 +78,12 @@ private:
     int m_startUpDown4 = 0;
     int m_startUpDown5 = 0;
     int m_startUpDown6 = 0;
+
+    // The draw the header shows once the run has chosen it: the pool's statistics and the
+    // history tests of the attempts leave other draws in Datum1 and Zahl.
+    bool m_gezeigtGesichert = false;
+    double m_gezeigtDatum = 0;
+    TFeld<int, 1, 8> m_gezeigtZahl;
 
     // The button's caption is read again only after it or the catalogue changed.
     bool m_knopfGeprueft = false;

@@ -48,7 +48,7 @@ constexpr bool CheckBoxFormwerte[TOptionen::CheckBoxAnzahl] = {
 TOptionen::TOptionen()
     : m_checkBox(std::begin(CheckBoxFormwerte), std::end(CheckBoxFormwerte)),
       m_upDown(std::begin(UpDownFormwerte), std::end(UpDownFormwerte)), m_radio{2, 0},
-      m_radioItems{u"einfach per Zufall bestimmen"_s, u"die am seltensten gezogen Sternzahl verwenden"_s,
+      m_radioItems{u"einfach per Zufall bestimmen"_s, u"die am seltensten gezogene Sternzahl verwenden"_s,
                    u"die am längsten ausstehende Sternzahl verwenden"_s},
       m_datum{TDatum::aus(TDatum::Erstziehung), TDatum::aus(QDate(2005, 4, 2))}, m_datumMin{
                                                                                      TDatum::aus(TDatum::Erstziehung),

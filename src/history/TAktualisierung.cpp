@@ -12,6 +12,7 @@
 #include "platform/IUhr.h"
 #include "shell/TDatum.h"
 #include "shell/TKern.h"
+#include "shell/TSprachen.h"
 #include "shell/TTextZeilen.h"
 #include "shell/TZahlText.h"
 
@@ -223,7 +224,8 @@ bool TAktualisierung::speichern(const TZiehungsDatei& datei, const QString& text
         return false;
     TFormFelder& f = m_kern.felder();
     f.Datum1 = tag;
-    m_kern.oberflaeche().setText(u"Label29"_s, TDatum::kurzMitTag(TDatum::nach(tag)) + u"   "_s);
+    m_kern.oberflaeche().setText(u"Label29"_s,
+                                 TDatum::kurzMitTag(TDatum::nach(tag), m_kern.sprachen().gebietsschema()) + u"   "_s);
     {
         // The lock is held per reply, not for the whole run, so other processes read and write
         // between the requests; the file is read again under it, as one of them may have

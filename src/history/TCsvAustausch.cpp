@@ -132,15 +132,18 @@ TCsvLesung TCsvAustausch::lesen(const QByteArray& inhalt, const QDate& heute)
             continue;
         }
         std::array<int, 7> wert{};
-        bool lesbar = true;
-        for (int i = 1; i < 8 && lesbar; ++i) {
+        int unlesbar = 0;
+        for (int i = 1; i < 8 && !unlesbar; ++i) {
             const auto zahl = zahlAus(ohneAnfuehrung(felder.at(spalte[static_cast<size_t>(i)])));
             wert[static_cast<size_t>(i - 1)] = zahl.value_or(0);
-            lesbar = zahl.has_value();
+            if (!zahl)
+                unlesbar = i;
         }
         const int sternMax = TSpielregeln::sternMaxAm(datum);
-        if (!lesbar) {
-            ablehnen(TCsvGrund::ZahlAusserhalb);
+        if (unlesbar) {
+            // The report names the field: a number out of range it is not.
+            lesung.abgelehnt.append({zeilenNr, TCsvGrund::KeineZahl, 0, zeile, Spalten[unlesbar],
+                                     ohneAnfuehrung(felder.at(spalte[static_cast<size_t>(unlesbar)]))});
             continue;
         }
         if (!TSpielregeln::ziehungstag(datum)) {
@@ -319,9 +322,11 @@ QString TCsvAustausch::grundText(const TCsvAblehnung& a, const TMeldungen& m)
     case TCsvGrund::KopfUnvollstaendig:
         return m.Meldung(79);
     case TCsvGrund::DatumVorErster:
-        return m.Meldung(145);
+        return m.Meldung(166);
     case TCsvGrund::DatumNachHeute:
-        return m.Meldung(146);
+        return m.Meldung(167);
+    case TCsvGrund::KeineZahl:
+        return m.Meldung(145).arg(a.feld, a.feldText);
     }
     return QString();
 }

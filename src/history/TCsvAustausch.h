@@ -8,6 +8,8 @@
 #include <QString>
 #include <QVector>
 
+#include <utility>
+
 class IHttp;
 class THistorie;
 class TMeldungen;
@@ -25,15 +27,25 @@ enum class TCsvGrund {
     DatumDoppelt,
     KopfUnvollstaendig,
     DatumVorErster, // before the first draw, 13 February 2004
-    DatumNachHeute
+    DatumNachHeute,
+    KeineZahl
 };
 
 struct TCsvAblehnung
 {
+    TCsvAblehnung() = default;
+    TCsvAblehnung(int zeile, TCsvGrund grund, int sternMax = 0, QString text = {}, QString feld = {},
+                  QString feldText = {})
+        : zeile(zeile), grund(grund), sternMax(sternMax), text(std::move(text)), feld(std::move(feld)),
+          feldText(std::move(feldText))
+    {}
+
     int zeile = 0; // line number in the file, from 1
     TCsvGrund grund{};
     int sternMax = 0; // the star range in force on the line's date, for the text
     QString text;     // the line as it stands
+    QString feld;     // the column of a field that is no number ("n3"), and its text
+    QString feldText;
 };
 
 // The draws a CSV file holds, and the lines refused on the way.

@@ -44,7 +44,7 @@ void TExportZiel::pruefen(const QString& ziel, const QString& historie, const QS
     const QFileInfo info(ziel);
     // exists() follows links: a link to nothing would create a file wherever it points.
     if ((info.exists() && !info.isFile()) || (!info.exists() && info.isSymLink()))
-        throw TFehler(meldungen.Meldung(139).arg(gezeigt));
+        throw TFehler(meldungen.Meldung(160).arg(gezeigt));
 
     const QString wirklich = wirklicherPfad(ziel);
     const QString heim = ordnerVon(home);
@@ -57,5 +57,5 @@ void TExportZiel::pruefen(const QString& ziel, const QString& historie, const QS
                        std::any_of(EigeneOrdner.cbegin(), EigeneOrdner.cend(),
                                    [&](const QString& o) { return wirklich.startsWith(heim + u'/' + o + u'/'); });
     if (eigen)
-        throw TFehler(meldungen.Meldung(140).arg(gezeigt));
+        throw TFehler(meldungen.Meldung(161).arg(gezeigt));
 }

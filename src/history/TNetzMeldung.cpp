@@ -9,15 +9,15 @@ QString TNetzMeldung::text(const THttpAntwort& a, const TMeldungen& m)
 {
     switch (a.ursache) {
     case THttpUrsache::Zeitlimit:
-        return m.Meldung(153).arg(QString::number(static_cast<double>(a.grenze) / 1000.0));
+        return m.Meldung(174).arg(QString::number(static_cast<double>(a.grenze) / 1000.0));
     case THttpUrsache::Umleitungen:
-        return m.Meldung(154).arg(TQtHttp::MaxUmleitungen);
+        return m.Meldung(175).arg(TQtHttp::MaxUmleitungen);
     case THttpUrsache::UmleitungSchema:
-        return m.Meldung(155).arg(a.detail);
+        return m.Meldung(176).arg(a.detail);
     case THttpUrsache::Zertifikat:
-        return m.Meldung(156).arg(a.detail);
+        return m.Meldung(177).arg(a.detail);
     case THttpUrsache::ZuGross:
-        return m.Meldung(157).arg(QString::number(static_cast<double>(a.grenze) / 1024.0));
+        return m.Meldung(178).arg(QString::number(static_cast<double>(a.grenze) / 1024.0));
     case THttpUrsache::Keine:
     case THttpUrsache::Abgebrochen:
         break;

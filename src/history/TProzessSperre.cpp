@@ -105,7 +105,7 @@ TProzessSperre::TProzessSperre(const QString& historienPfad, const TMeldungen& m
     const QLockFile::LockError fehler = datei->error();
     gehalteneSperren().erase(m_pfad);
     if (fehler == QLockFile::LockFailedError)
-        throw TFehler(meldungen.Meldung(141).arg(halter(*datei)));
+        throw TFehler(meldungen.Meldung(162).arg(halter(*datei)));
     // No lock file can be made here (a read-only folder): nobody writes here through the
     // program, and a write of this operation fails with the system's own text.
 }

@@ -39,17 +39,17 @@ QString grundText(const TSchadenEintrag& e, const TMeldungen& m)
 {
     switch (e.grund) {
     case TSchadenGrund::DatumKeineZahl:
-        return m.Meldung(144);
+        return m.Meldung(165);
     case TSchadenGrund::DatumVorErster:
-        return m.Meldung(145);
+        return m.Meldung(166);
     case TSchadenGrund::DatumNachHeute:
-        return m.Meldung(146);
+        return m.Meldung(167);
     case TSchadenGrund::ZahlAusserhalb:
         return m.Meldung(71);
     case TSchadenGrund::SternAusserhalb:
         return m.Meldung(72).arg(e.sternMax);
     case TSchadenGrund::Reihenfolge:
-        return m.Meldung(147);
+        return m.Meldung(168);
     }
     return QString();
 }
@@ -103,10 +103,10 @@ QString TSchadensPruefung::text(const TSchaden& schaden, const QString& datei, c
 {
     QStringList stellen;
     for (const TSchadenEintrag& e : schaden.eintraege.mid(0, GenannteSaetze))
-        stellen.append(m.Meldung(143).arg(e.satz).arg(grundText(e, m)));
+        stellen.append(m.Meldung(164).arg(e.satz).arg(grundText(e, m)));
     if (schaden.eintraege.size() > GenannteSaetze)
-        stellen.append(m.Meldung(148).arg(schaden.eintraege.size() - GenannteSaetze));
-    return m.Meldung(142)
+        stellen.append(m.Meldung(169).arg(schaden.eintraege.size() - GenannteSaetze));
+    return m.Meldung(163)
         .arg(schaden.eintraege.size())
         .arg(schaden.saetze)
         .arg(QDir::toNativeSeparators(datei), stellen.join(u"; "_s));

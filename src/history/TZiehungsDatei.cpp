@@ -163,7 +163,7 @@ const TSchaden& THistorie::schaden()
 
 QString THistorie::ablehnung(const TSchaden& schaden) const
 {
-    return TSchadensPruefung::text(schaden, pfad(), meldungen()) + u' ' + meldungen().Meldung(151);
+    return TSchadensPruefung::text(schaden, pfad(), meldungen()) + u' ' + meldungen().Meldung(172);
 }
 
 void THistorie::unbeschaedigtPruefen()

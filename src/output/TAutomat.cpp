@@ -254,6 +254,13 @@ void TAutomat::SpeedButton14Click()
 
 void TAutomat::installieren()
 {
+#ifdef Q_OS_WIN
     if (m_kern.dialoge().frage(u"Zandvorms Vex-Automat installieren?"_s, u"Vex-Automat jetzt installieren?"_s))
         m_kern.shell().oeffnen(Installer);
+#else
+    // The installer is a Windows program: here the player learns where the automat is looked for.
+    m_kern.dialoge().meldung(
+        m_kern.Meldung(144).arg(Programm, Schluessel + u"\\Settings"_s,
+                                QDir::toNativeSeparators(geschwister(m_kern.orte().programmOrdner, GrossSchreibung))));
+#endif
 }

@@ -1,10 +1,13 @@
 #include "output/TTippListe.h"
 
 #include "platform/IShell.h"
+#include "sheet/TTippSchein.h"
 #include "shell/TDateiSchreiber.h"
 #include "shell/TDatum.h"
 #include "shell/TKern.h"
 #include "shell/TZahlText.h"
+
+#include <QDir>
 
 using namespace Qt::StringLiterals;
 
@@ -51,6 +54,10 @@ void TTippListe::BitBtn7Click()
         for (int s = 0; s < TTipp::Zellen; ++s) {
             const QString& text = schein.zelle(r, s);
             const std::optional<int> wert = zahlAus(text);
+            // An empty cell is named by its row and place, which an empty conversion error is not.
+            if (text.isEmpty())
+                throw TFehler(s < TTippSchein::S1 ? m_kern.Meldung(142).arg(r).arg(s + 1)
+                                                  : m_kern.Meldung(143).arg(r).arg(s - TTippSchein::S1 + 1));
             if (!wert)
                 throw TFehler(m_kern.Meldung(82).arg(text));
             werte[static_cast<size_t>(s)] = *wert;
@@ -63,6 +70,8 @@ void TTippListe::BitBtn7Click()
     for (const QString& z : std::as_const(zeilen))
         text += z + u"\r\n"_s;
     TDateiSchreiber::ersetzen(pfad(), text.toUtf8());
-    // Which program opens the list, if any, is the system's business.
-    m_kern.shell().oeffnen(pfad());
+    // Which program opens the list, if any, is the system's business; without one the player
+    // learns where the list is.
+    if (!m_kern.shell().oeffnen(pfad()))
+        m_kern.status().setPanel(1, m_kern.Meldung(141).arg(QDir::toNativeSeparators(pfad())));
 }

@@ -1,5 +1,6 @@
 #include "sheet/TReihenEdit.h"
 
+#include "evaluation/TScheinpruefung.h"
 #include "generator/TZahlenwahl.h"
 #include "platform/IZahlenwahlDialog.h"
 #include "shell/TKern.h"
@@ -66,6 +67,9 @@ void TReihenEdit::TippEditClick(int r)
     const int anfang = TTippSchein::editNummer(r, 0);
     TippEdit(anfang, anfang + 4);
     Sternwahl(r);
+    // The row may hold new numbers and stars: its hit label and cross sum follow at once, as
+    // after leaving a cell.
+    m_kern.pruefung().Edit1Exit();
 }
 
 void TReihenEdit::Sternwahl(int r)

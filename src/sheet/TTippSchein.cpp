@@ -33,6 +33,19 @@ void TTippSchein::setZelle(int r, int spalte, const QString& text)
     Q_EMIT zelleGeaendert(r, spalte);
 }
 
+std::optional<int> TTippSchein::wiederholt(int r, int spalte) const
+{
+    const QString& text = zelle(r, spalte);
+    if (text.isEmpty())
+        return std::nullopt;
+    const bool stern = spalte >= S1;
+    for (int s = stern ? S1 : 0; s < (stern ? TTipp::Zellen : S1); ++s) {
+        if (s != spalte && zelle(r, s) == text)
+            return s;
+    }
+    return std::nullopt;
+}
+
 void TTippSchein::setFarbe(int r, int spalte, TZellFarbe farbe)
 {
     TZellFarbe& f = m_reihen[idx(r)].farben.at(spalte);

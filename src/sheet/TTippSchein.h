@@ -48,18 +48,25 @@ public:
     void setTreffer(int r, const QString& text, bool rot);
     void setQuersumme(int r, const QString& text);
 
+    // The other column of row r whose number (among N1-N5) or star (S1, S2) equals the one in
+    // `spalte`; nothing when the cell is empty or its value is the only one of its kind.
+    std::optional<int> wiederholt(int r, int spalte) const;
+
     // The cell validation: the text a cell holds after text was written into it.
     static QString geprueft(const QString& text, int obergrenze);
     int obergrenze(int spalte) const { return spalte >= S1 ? m_regeln.SternMax() : TSpielregeln::ZahlMax; }
 
     // Control names of the tip page, as the settings store and the row edit address them.
-    static int editNummer(int r, int spalte);                 // Edit1 ... Edit104
+    static int editNummer(int r, int spalte); // Edit1 ... Edit104
     static std::optional<std::pair<int, int>> zelleVon(int editNummer);
-    static QString zellName(int r, int spalte) { return QStringLiteral("Edit") + QString::number(editNummer(r, spalte)); }
-    static QString captionName(int r);    // Label28 ...
-    static QString trefferName(int r);    // Label22 ...
-    static QString quersummeName(int r);  // Label36 ...
-    static QString editKnopfName(int r);  // Tipp1Edit ...
+    static QString zellName(int r, int spalte)
+    {
+        return QStringLiteral("Edit") + QString::number(editNummer(r, spalte));
+    }
+    static QString captionName(int r);   // Label28 ...
+    static QString trefferName(int r);   // Label22 ...
+    static QString quersummeName(int r); // Label36 ...
+    static QString editKnopfName(int r); // Tipp1Edit ...
 
     // Clears every unlocked row: cells, colours, hit and cross-sum labels.
     void SpeedButton11Click();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QLocale>
 #include <QString>
 
 #include <cmath>
@@ -25,15 +26,22 @@ inline QDate nach(double tage)
 }
 
 // Rounds halves to the even neighbour, like every rounding in the program.
-inline double runden(double wert) { return std::nearbyint(wert); }
+inline double runden(double wert)
+{
+    return std::nearbyint(wert);
+}
 
 // Weekday as the draw-day rules count it: Sunday = 1 … Saturday = 7.
-inline int wochentag(const QDate& datum) { return datum.dayOfWeek() % 7 + 1; }
+inline int wochentag(const QDate& datum)
+{
+    return datum.dayOfWeek() % 7 + 1;
+}
 
-// "DDD": two-letter German weekday without the dot Qt's locale adds.
-QString wochentagKurz(const QDate& datum);
+// "DDD": two-letter German weekday without the dot Qt's locale adds; in another language its
+// short day name, without a dot.
+QString wochentagKurz(const QDate& datum, const QLocale& sprache = QLocale(QLocale::German));
 // "DDD dd.mm.yy", the current-draw caption's date.
-QString kurzMitTag(const QDate& datum);
+QString kurzMitTag(const QDate& datum, const QLocale& sprache = QLocale(QLocale::German));
 // The user's short date format ("dd.MM.yyyy" for German).
 QString kurz(const QDate& datum);
 // "yyyymmdd", used in file names and service requests.

@@ -19,71 +19,71 @@ QStringList TMeldungen::deutsch()
 {
     // Blanks at either end belong to the texts: callers join texts and values without adding any.
     return {
-        QString(),                                                                          // 0
-        QString(),                                                                          // 1
-        u"Keine Gewähr für die Richtigkeit der Zahlen!"_s,                                  // 2
-        u"Wollen Sie wirklich alle Ziehungsdaten löschen und dies ab dem "_s,               // 3
-        u" aus dem Internet neu aufbauen??"_s,                                              // 4
-        u"Ziehungsdaten löschen?"_s,                                                        // 5
-        u"Zahlenverteilung"_s,                                                              // 6
-        u"Ziehungen : "_s,                                                                  // 7
-        u"Quersumme: "_s,                                                                   // 8
-        u"Wie oft wurden die einzelnen Sternenzahlen gezogen?"_s,                           // 9
-        u"Bei wievielen Zahlen Übereinstellung stoppen?"_s,                                 // 10
-        u"Tipp-Test"_s,                                                                     // 11
-        u"Ein Treffer am  "_s,                                                              // 12
-        u" gefunden. Weiter?"_s,                                                            // 13
-        u"Ziehung gefunden"_s,                                                              // 14
-        u"Paare gefunden :  "_s,                                                            // 15
-        u"Dreier gefunden :  "_s,                                                           // 16
-        u"Lesen Sie zuerst die Daten der Ziehungen ein"_s,                                  // 17
-        u"Quersummenverteilung"_s,                                                          // 18
-        u"Vierer gefunden!"_s,                                                              // 19
-        u"Stoppen"_s,                                                                       // 20
-        u"Berechnung der Paarbildung"_s,                                                    // 21
-        u"Berechnung der Dreiergruppenbildung"_s,                                           // 22
-        u"Berechnung der Vierergruppenbildung"_s,                                           // 23
-        u"Berechnung der Zahlenverteilung"_s,                                               // 24
-        u"Berechnung der aussehenden Zahlen"_s,                                             // 25
-        u"Berechnung der Nachbarzahlen der letzten Ziehung"_s,                              // 26
-        u"Beginn der Tippberechnung"_s,                                                     // 27
-        u"Tipp"_s,                                                                          // 28
-        u"Ändern Sie die Parameter um 12 Tipps zuberechnen"_s,                              // 29
-        u"Tipps wurden neu berechnet"_s,                                                    // 30
-        QString(),                                                                          // 31
-        u"Zandvorms Lotto-Tipp für "_s,                                                     // 32
-        u"Sterne"_s,                                                                        // 33
-        u"Welche Zahl ist überfällig, wurde als seit wievielen Ziehungen nicht gezogen?"_s, // 34
-        u"Ihre Glückszahl (1-99999999)?"_s,                                                 // 35
-        u"Geben Sie Ihre Glückszahl für den Zufallsgenerator ein!"_s,                       // 36
-        u"Glückszahl"_s,                                                                    // 37
-        u"gesetzt"_s,                                                                       // 38
-        u"Zahlenverteilung des Tippes"_s,                                                   // 39
-        u"Soll die Analyse der Einstellungen jetzt ab dem "_s,                              // 40
-        u"durchgeführt werden??"_s,                                                         // 41
-        u"aktuellen Tipps werden dabei gelöscht?"_s,                                        // 42
-        u"Aktuelle Einstellung brachten"_s,                                                 // 43
-        u"Anzahl ohne Sterne"_s,                                                            // 44
-        u"Reihen"_s,                                                                        // 45
-        u"Fehler bei Eingabe der Zufallszahl"_s,                                            // 46
-        QString(),                                                                          // 47
-        QString(),                                                                          // 48
-        QString(),                                                                          // 49
-        u"Zahlen für Berechnung wählen"_s,                                                  // 50
-        u"Tipp bearbeiten"_s,                                                               // 51
-        u"Zufall"_s,                                                                        // 52
-        u"Stopp"_s,                                                                         // 53
-        u"Welche Sternenzahl wurde am längsten nicht gezogen?"_s,                           // 54
-        u"Soll die Analyse der Datenbank jetzt ab dem"_s,                                   // 55
-        u"durchgeführt werden??"_s,                                                         // 56
-        u"aktuellen Tipps werden dabei gelöscht?"_s,                                        // 57
-        u"Bei wievielen Zahlen Übereinstellung stoppen?"_s,                                 // 58
-        u"Ziehungsergebnis vergleichen"_s,                                                  // 59
-        u"Ein Treffer gefunden am"_s,                                                       // 60
-        u"Weiter?"_s,                                                                       // 61
-        u"Ziehung gefunden"_s,                                                              // 62
-        u"Treffer von Ziehungen in der Datenbank"_s,                                        // 63
-        u"Wie oft gab es bei der nächsten Ziehung ähnliche Zahlen"_s,                       // 64
+        QString(),                                                                           // 0
+        QString(),                                                                           // 1
+        u"Keine Gewähr für die Richtigkeit der Zahlen!"_s,                                   // 2
+        u"Wollen Sie wirklich alle Ziehungsdaten löschen und dies ab dem "_s,                // 3
+        u" aus dem Internet neu aufbauen??"_s,                                               // 4
+        u"Ziehungsdaten löschen?"_s,                                                         // 5
+        u"Zahlenverteilung"_s,                                                               // 6
+        u"Ziehungen : "_s,                                                                   // 7
+        u"Quersumme: "_s,                                                                    // 8
+        u"Wie oft wurden die einzelnen Sternenzahlen gezogen?"_s,                            // 9
+        u"Bei wievielen Zahlen Übereinstimmung stoppen?"_s,                                  // 10
+        u"Tipp-Test"_s,                                                                      // 11
+        u"Ein Treffer am  "_s,                                                               // 12
+        u" gefunden. Weiter?"_s,                                                             // 13
+        u"Ziehung gefunden"_s,                                                               // 14
+        u"Paare gefunden :  "_s,                                                             // 15
+        u"Dreier gefunden :  "_s,                                                            // 16
+        u"Lesen Sie zuerst die Daten der Ziehungen ein"_s,                                   // 17
+        u"Quersummenverteilung"_s,                                                           // 18
+        u"Vierer gefunden :  "_s,                                                            // 19
+        u"Stoppen"_s,                                                                        // 20
+        u"Berechnung der Paarbildung"_s,                                                     // 21
+        u"Berechnung der Dreiergruppenbildung"_s,                                            // 22
+        u"Berechnung der Vierergruppenbildung"_s,                                            // 23
+        u"Berechnung der Zahlenverteilung"_s,                                                // 24
+        u"Berechnung der aussehenden Zahlen"_s,                                              // 25
+        u"Berechnung der Nachbarzahlen der letzten Ziehung"_s,                               // 26
+        u"Beginn der Tippberechnung"_s,                                                      // 27
+        u"Tipp"_s,                                                                           // 28
+        u"Ändern Sie die Parameter um 12 Tipps zu berechnen"_s,                              // 29
+        u"Tipps wurden neu berechnet"_s,                                                     // 30
+        QString(),                                                                           // 31
+        u"Zandvorms Lotto-Tipp für "_s,                                                      // 32
+        u"Sterne"_s,                                                                         // 33
+        u"Welche Zahl ist überfällig, wurde also seit wievielen Ziehungen nicht gezogen?"_s, // 34
+        u"Ihre Glückszahl (1-99999999)?"_s,                                                  // 35
+        u"Geben Sie Ihre Glückszahl für den Zufallsgenerator ein!"_s,                        // 36
+        u"Glückszahl"_s,                                                                     // 37
+        u"gesetzt"_s,                                                                        // 38
+        u"Zahlenverteilung des Tipps"_s,                                                     // 39
+        u"Soll die Analyse der Einstellungen jetzt ab dem "_s,                               // 40
+        u"durchgeführt werden?"_s,                                                           // 41
+        u"aktuellen Tipps werden dabei gelöscht?"_s,                                         // 42
+        u"Aktuelle Einstellung brachten"_s,                                                  // 43
+        u"Anzahl ohne Sterne"_s,                                                             // 44
+        u"Reihen"_s,                                                                         // 45
+        u"Fehler bei Eingabe der Zufallszahl"_s,                                             // 46
+        QString(),                                                                           // 47
+        QString(),                                                                           // 48
+        QString(),                                                                           // 49
+        u"Zahlen für Berechnung wählen"_s,                                                   // 50
+        u"Tipp bearbeiten"_s,                                                                // 51
+        u"Zufall"_s,                                                                         // 52
+        u"Stopp"_s,                                                                          // 53
+        u"Welche Sternenzahl wurde am längsten nicht gezogen?"_s,                            // 54
+        u"Soll die Analyse der Datenbank jetzt ab dem"_s,                                    // 55
+        u"durchgeführt werden?"_s,                                                           // 56
+        u"aktuellen Tipps werden dabei gelöscht?"_s,                                         // 57
+        u"Bei wievielen Zahlen Übereinstimmung stoppen?"_s,                                  // 58
+        u"Ziehungsergebnis vergleichen"_s,                                                   // 59
+        u"Ein Treffer gefunden am"_s,                                                        // 60
+        u"Weiter?"_s,                                                                        // 61
+        u"Ziehung gefunden"_s,                                                               // 62
+        u"Treffer von Ziehungen in der Datenbank"_s,                                         // 63
+        u"Wie oft gab es bei der nächsten Ziehung ähnliche Zahlen"_s,                        // 64
         // Texts of the draw exchange with CSV files.
         u"Ziehungen importieren…"_s,                                              // 65
         u"Ziehungen exportieren…"_s,                                              // 66
@@ -166,27 +166,50 @@ QStringList TMeldungen::deutsch()
         u"%1 konnte nicht geladen werden: %2"_s,                     // 136
         u"%1 ist größer als %2 MB und wird nicht geladen."_s,        // 137
         u"Keine gültige http- oder https-Adresse: %1"_s,             // 138
+        QString(),                                                   // 139
+        // Texts of the tip sheet and of what it shows.
+        u"%1 steht schon im %2. Tipp: jede Zahl und jeder Stern darf in einer Reihe nur einmal vorkommen."_s, // 140
+        u"Geschrieben nach %1; kein Programm hat die Datei geöffnet."_s,                                      // 141
+        u"Im %1. Tipp ist die %2. Zahl leer: füllen Sie sie aus oder leeren Sie die Reihe."_s,                // 142
+        u"Im %1. Tipp ist der %2. Stern leer: füllen Sie ihn aus oder leeren Sie die Reihe."_s,               // 143
+        u"Der Vex-Automat (%1) wurde nicht gefunden. Er wird in dem Ordner gesucht, den der Wert „Path“ unter %2 nennt, und hier: %3"_s, // 144
+        u"Feld %1 ist keine Zahl: „%2“"_s, // 145
+        // Kept free for the messages of the prize classes.
+        QString(), // 146
+        QString(), // 147
+        QString(), // 148
+        QString(), // 149
+        QString(), // 150
+        QString(), // 151
+        QString(), // 152
+        QString(), // 153
+        QString(), // 154
+        QString(), // 155
+        QString(), // 156
+        QString(), // 157
+        QString(), // 158
+        QString(), // 159
         // Texts of the export's target and of the history shared by several programs.
-        u"%1 ist keine gewöhnliche Datei; exportiert wird nur in eine neue oder eine gewöhnliche Datei."_s, // 139
-        u"%1 ist eine Datei des Programms und wird nicht überschrieben; wählen Sie für den Export eine andere Datei."_s, // 140
-        u"Die Ziehungsdaten sind gerade belegt (%1); versuchen Sie es gleich noch einmal."_s, // 141
+        u"%1 ist keine gewöhnliche Datei; exportiert wird nur in eine neue oder eine gewöhnliche Datei."_s, // 160
+        u"%1 ist eine Datei des Programms und wird nicht überschrieben; wählen Sie für den Export eine andere Datei."_s, // 161
+        u"Die Ziehungsdaten sind gerade belegt (%1); versuchen Sie es gleich noch einmal."_s, // 162
         // Texts of a damaged history and its repair.
-        u"%1 von %2 Einträgen in %3 sind beschädigt: %4."_s, // 142
-        u"Eintrag %1 (%2)"_s,                                // 143
-        u"Datum ist keine Zahl"_s,                           // 144
-        u"Datum vor der ersten Ziehung am 13.02.2004"_s,     // 145
-        u"Datum nach dem heutigen Tag"_s,                    // 146
-        u"nicht in der Reihenfolge der Daten"_s,             // 147
-        u"und %1 weitere"_s,                                 // 148
-        u"Beschädigte Einträge werden bei Statistik, Berechnung, Prüfung, Suche und Analyse übergangen, Einträge außer der Reihe an ihrem Platz gelesen. Jetzt reparieren? Die alte Datei bleibt als %1 erhalten."_s, // 149
-        u"Die Ziehungsdaten wurden repariert: %1 Ziehungen behalten, %2 beschädigte oder doppelte Einträge entfernt. Die alte Datei ist als %3 erhalten."_s, // 150
-        u"Bis zur Reparatur werden keine Ziehungen hinzugefügt, geändert oder gelöscht: das Programm bietet sie beim nächsten Start an, oder „eurovek-cli repair“."_s, // 151
-        u"Die Ziehungsdaten sind unbeschädigt; es gibt nichts zu reparieren."_s, // 152
+        u"%1 von %2 Einträgen in %3 sind beschädigt: %4."_s, // 163
+        u"Eintrag %1 (%2)"_s,                                // 164
+        u"Datum ist keine Zahl"_s,                           // 165
+        u"Datum vor der ersten Ziehung am 13.02.2004"_s,     // 166
+        u"Datum nach dem heutigen Tag"_s,                    // 167
+        u"nicht in der Reihenfolge der Daten"_s,             // 168
+        u"und %1 weitere"_s,                                 // 169
+        u"Beschädigte Einträge werden bei Statistik, Berechnung, Prüfung, Suche und Analyse übergangen, Einträge außer der Reihe an ihrem Platz gelesen. Jetzt reparieren? Die alte Datei bleibt als %1 erhalten."_s, // 170
+        u"Die Ziehungsdaten wurden repariert: %1 Ziehungen behalten, %2 beschädigte oder doppelte Einträge entfernt. Die alte Datei ist als %3 erhalten."_s, // 171
+        u"Bis zur Reparatur werden keine Ziehungen hinzugefügt, geändert oder gelöscht: das Programm bietet sie beim nächsten Start an, oder „eurovek-cli repair“."_s, // 172
+        u"Die Ziehungsdaten sind unbeschädigt; es gibt nichts zu reparieren."_s, // 173
         // Why a request of the internet update or import failed.
-        u"Zeitüberschreitung: keine vollständige Antwort nach %1 s"_s,                             // 153
-        u"Zu viele Umleitungen (mehr als %1)"_s,                                                   // 154
-        u"Der Umleitung nach %1 wird nicht gefolgt (nur http und https, nie von https zu http)"_s, // 155
-        u"Das Zertifikat des Servers wurde abgelehnt: %1"_s,                                       // 156
-        u"Die Antwort ist größer als %1 KB und wurde abgebrochen"_s,                               // 157
+        u"Zeitüberschreitung: keine vollständige Antwort nach %1 s"_s,                             // 174
+        u"Zu viele Umleitungen (mehr als %1)"_s,                                                   // 175
+        u"Der Umleitung nach %1 wird nicht gefolgt (nur http und https, nie von https zu http)"_s, // 176
+        u"Das Zertifikat des Servers wurde abgelehnt: %1"_s,                                       // 177
+        u"Die Antwort ist größer als %1 KB und wurde abgebrochen"_s,                               // 178
     };
 }

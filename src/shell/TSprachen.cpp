@@ -1,14 +1,17 @@
 #include "shell/TSprachen.h"
 
+#include "evaluation/TScheinpruefung.h"
 #include "platform/IDialoge.h"
 #include "platform/IKomponenten.h"
 #include "shell/TFehler.h"
 #include "shell/TKern.h"
 #include "shell/TTextZeilen.h"
 #include "shell/TZahlText.h"
+#include "stats/TDiagramm.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 
 using namespace Qt::StringLiterals;
 
@@ -87,6 +90,25 @@ const QList<TSprachen::TSprache>& TSprachen::tabelle()
         {22, u"Arabic"_s, u"Arabic / العربية"_s, u"ara"_s, u"ArabicClick"_s, &TSprachen::ArabicClick},
     };
     return sprachen;
+}
+
+QLocale TSprachen::gebietsschema(const QString& code)
+{
+    static const QHash<QString, QLocale::Language> sprachen = {
+        {u"de"_s, QLocale::German},    {u"en"_s, QLocale::English},
+        {u"fr"_s, QLocale::French},    {u"es"_s, QLocale::Spanish},
+        {u"it"_s, QLocale::Italian},   {u"ru"_s, QLocale::Russian},
+        {u"tr"_s, QLocale::Turkish},   {u"nl"_s, QLocale::Dutch},
+        {u"pl"_s, QLocale::Polish},    {u"cz"_s, QLocale::Czech},
+        {u"hu"_s, QLocale::Hungarian}, {u"gr"_s, QLocale::Greek},
+        {u"se"_s, QLocale::Swedish},   {u"nor"_s, QLocale::NorwegianBokmal},
+        {u"dae"_s, QLocale::Danish},   {u"sk"_s, QLocale::Slovak},
+        {u"fi"_s, QLocale::Finnish},   {u"pt"_s, QLocale::Portuguese},
+        {u"cn"_s, QLocale::Chinese},   {u"eu"_s, QLocale::Basque},
+        {u"cat"_s, QLocale::Catalan},  {u"ara"_s, QLocale::Arabic},
+    };
+    // Each takes Qt's default country: Portuguese is Brazil's, whose Qt texts Portugal reads too.
+    return QLocale(sprachen.value(code, QLocale::German));
 }
 
 const QList<int>& TSprachen::menueFolge()
@@ -255,8 +277,12 @@ void TSprachen::DateiLaden1Click(const QString& basisPfad, const QString& code)
         m_kern.optionen().setRadioItems(items);
     }
     const QString meldungenPfad = ordner + u"meldungen.txt."_s + code;
+    m_gebietsschema = gebietsschema(code);
     if (QFileInfo(meldungenPfad).isFile())
         m_kern.meldungen().ersetzen(zeilenLesen(meldungenPfad));
+    // The texts written at run time from the catalogue follow the new language at once.
+    m_kern.pruefung().ziehungNeuZeigen();
+    m_kern.diagramm().titelNeuSchreiben();
 }
 
 void TSprachen::bloeckeAnwenden(const QStringList& basis, const std::optional<QStringList>& sprache,

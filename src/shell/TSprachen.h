@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -42,6 +43,12 @@ public:
     static const QList<int>& menueFolge();
     // The language of number 1-22; nothing for any other number.
     static std::optional<TSprache> sprache(int nummer);
+
+    // The locale whose day names and Qt's own texts go with a language code ("de", "en", …,
+    // "ara"); German for any other code.
+    static QLocale gebietsschema(const QString& code);
+    // The locale of the language applied last (German until one is applied).
+    const QLocale& gebietsschema() const { return m_gebietsschema; }
 
     // Name of the base file inside the folder "land".
     static const QString Basisdatei;
@@ -93,4 +100,5 @@ private:
     static QStringList zeilenLesen(const QString& pfad);
 
     TKern& m_kern;
+    QLocale m_gebietsschema{QLocale::German};
 };

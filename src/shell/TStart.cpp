@@ -311,12 +311,13 @@ void TStart::reparaturAnbieten()
     const TSchaden& schaden = historie.schaden();
     if (!schaden.beschaedigt())
         return;
-    const QString frage = TSchadensPruefung::text(schaden, historie.pfad(), m_kern.meldungen()) + u"\n\n"_s +
-                          m_kern.Meldung(149).arg(QDir::toNativeSeparators(TReparatur::sicherungsPfad(historie.pfad())));
+    const QString frage =
+        TSchadensPruefung::text(schaden, historie.pfad(), m_kern.meldungen()) + u"\n\n"_s +
+        m_kern.Meldung(170).arg(QDir::toNativeSeparators(TReparatur::sicherungsPfad(historie.pfad())));
     if (!m_kern.dialoge().frage(frage, QString()))
         return;
     if (const auto bericht = TReparatur::reparieren(historie))
-        m_kern.dialoge().meldung(m_kern.Meldung(150)
+        m_kern.dialoge().meldung(m_kern.Meldung(171)
                                      .arg(bericht->behalten)
                                      .arg(bericht->entfernt)
                                      .arg(QDir::toNativeSeparators(bericht->sicherung)));

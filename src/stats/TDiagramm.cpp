@@ -61,15 +61,43 @@ void TDiagramm::setUntenAutomatisch()
 
 void TDiagramm::setTitel(const QString& titel)
 {
+    m_titelSchreiben = nullptr;
     m_titel = titel;
+    markieren();
+}
+
+void TDiagramm::setTitel(std::function<QString()> schreiben)
+{
+    m_titelSchreiben = std::move(schreiben);
+    titelNeuSchreiben();
+}
+
+void TDiagramm::titelNeuSchreiben()
+{
+    if (!m_titelSchreiben)
+        return;
+    m_titel = m_titelSchreiben();
     markieren();
 }
 
 bool TDiagramm::primzahl(int zahl)
 {
     switch (zahl) {
-    case 2: case 3: case 5: case 7: case 11: case 13: case 17: case 19:
-    case 23: case 29: case 31: case 37: case 41: case 43: case 47:
+    case 2:
+    case 3:
+    case 5:
+    case 7:
+    case 11:
+    case 13:
+    case 17:
+    case 19:
+    case 23:
+    case 29:
+    case 31:
+    case 37:
+    case 41:
+    case 43:
+    case 47:
         return true;
     default:
         return false;

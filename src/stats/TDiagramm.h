@@ -5,6 +5,8 @@
 #include <QString>
 #include <QVector>
 
+#include <functional>
+
 // One bar: the item, its value and its colour.
 struct TPunkt
 {
@@ -51,6 +53,10 @@ public:
     void setLinksMaximum(double wert);
     void setUntenAutomatisch();
     void setTitel(const QString& titel);
+    // A title made from the message catalogue: `schreiben` makes it again after a change of
+    // language.
+    void setTitel(std::function<QString()> schreiben);
+    void titelNeuSchreiben();
 
     static bool primzahl(int zahl);
     static TFarbe zahlFarbe(int zahl) { return primzahl(zahl) ? Rot : Gruen; }
@@ -69,5 +75,6 @@ private:
     TAchse m_links;
     bool m_untenAutomatisch = true;
     QString m_titel;
+    std::function<QString()> m_titelSchreiben;
     bool m_schmutzig = false;
 };

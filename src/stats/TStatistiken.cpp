@@ -126,8 +126,10 @@ void TStatistiken::SpeedButton2Click()
     }
     bereichSetzen(0, spanne.minimum, spanne.maximum);
     d.setUntenAutomatisch();
-    d.setTitel(m_kern.Meldung(6) + u"     "_s + m_kern.Meldung(7) + ganzzahl(n) + u"    "_s + m_kern.Meldung(8) +
-               durchschnitt(summe, n));
+    d.setTitel([=, this]() -> QString {
+        return m_kern.Meldung(6) + u"     "_s + m_kern.Meldung(7) + ganzzahl(n) + u"    "_s + m_kern.Meldung(8) +
+               durchschnitt(summe, n);
+    });
 }
 
 void TStatistiken::SpeedButton9Click()
@@ -163,8 +165,10 @@ void TStatistiken::SpeedButton9Click()
         d.hinzufuegen(qs, anzahl[qs], TDiagramm::SerienFarbe);
     d.setLinksAutomatisch();
     d.setUntenAutomatisch();
-    d.setTitel(m_kern.Meldung(18) + u"    "_s + m_kern.Meldung(7) + ganzzahl(n) + u"     "_s + m_kern.Meldung(8) +
-               durchschnitt(summe, n));
+    d.setTitel([=, this]() -> QString {
+        return m_kern.Meldung(18) + u"    "_s + m_kern.Meldung(7) + ganzzahl(n) + u"     "_s + m_kern.Meldung(8) +
+               durchschnitt(summe, n);
+    });
 }
 
 void TStatistiken::Button2Click()
@@ -229,7 +233,9 @@ void TStatistiken::laeufe(int laenge, int letzterStart, int punkte, bool endeInD
     else
         bereichSetzen(0, spanne.minimum, spanne.maximum);
     d.setUntenAutomatisch();
-    d.setTitel(m_kern.Meldung(7) + ganzzahl(n) + u"        "_s + m_kern.Meldung(meldung) + ganzzahl(gesamt));
+    d.setTitel([=, this]() -> QString {
+        return m_kern.Meldung(7) + ganzzahl(n) + u"        "_s + m_kern.Meldung(meldung) + ganzzahl(gesamt);
+    });
     m_kern.oberflaeche().zeigeSeite(Diagrammseite());
 }
 
@@ -279,7 +285,7 @@ void TStatistiken::Button5Click()
     }
     bereichSetzen(0, spanne.minimum, spanne.maximum);
     d.setUntenAutomatisch();
-    d.setTitel(m_kern.Meldung(34));
+    d.setTitel([=, this]() -> QString { return m_kern.Meldung(34); });
     m_kern.oberflaeche().zeigeSeite(Diagrammseite());
 }
 
@@ -313,7 +319,7 @@ void TStatistiken::SpeedButton3Click()
     }
     bereichSetzen(-100, spanne.minimum, spanne.maximum);
     d.setUntenAutomatisch();
-    d.setTitel(m_kern.Meldung(9));
+    d.setTitel([=, this]() -> QString { return m_kern.Meldung(9); });
 }
 
 void TStatistiken::Button8Click()
@@ -356,7 +362,7 @@ void TStatistiken::Button8Click()
     }
     bereichSetzen(-100, spanne.minimum, spanne.maximum);
     d.setUntenAutomatisch();
-    d.setTitel(m_kern.Meldung(54));
+    d.setTitel([=, this]() -> QString { return m_kern.Meldung(54); });
     if (!f.Berechnunglaeuft)
         m_kern.oberflaeche().zeigeSeite(Diagrammseite());
 }
@@ -388,7 +394,7 @@ void TStatistiken::Button6Click()
     }
     bereichSetzen(0, spanne.minimum, spanne.maximum);
     d.setUntenAutomatisch();
-    d.setTitel(m_kern.Meldung(39));
+    d.setTitel([=, this]() -> QString { return m_kern.Meldung(39); });
     m_kern.oberflaeche().zeigeSeite(Diagrammseite());
 }
 

@@ -126,7 +126,7 @@ TEST_F(AnalyseBefehl, ParamsGiveTheSameReportAsTheCoreInProcess)
     ASSERT_TRUE(t.fakes().dialoge.fehlerTexte.isEmpty()) << t.fakes().dialoge.fehlerTexte.join(u' ').toStdString();
     const QStringList imKern = t.kern().analyse().RichEdit1();
 
-    EXPECT_EQ(imKern.constLast().toStdString(), "Ziehungen : 3      Tipp: 3 => 9Reihen");
+    EXPECT_EQ(imKern.constLast().toStdString(), "Ziehungen : 3      Tipp: 3 => 9 Reihen");
     EXPECT_EQ(text(bericht(json)), text(imKern));
     EXPECT_EQ(json[u"lucky"_s].toInt(), 42);
     EXPECT_EQ(lesen(berichtPfad()), alsDatei(imKern));
@@ -138,7 +138,7 @@ TEST_F(AnalyseBefehl, ParamsWithoutLuckyNumberTakeThePresetAndSayWhichItWas)
     ASSERT_EQ(lauf.status, 0) << lauf.fehlerText().toStdString();
     const QStringList z = lauf.zeilen();
     ASSERT_GE(z.size(), 4);
-    EXPECT_EQ(z[z.size() - 4].toStdString(), "Ziehungen : 2      Tipp: 6 => 12Reihen");
+    EXPECT_EQ(z[z.size() - 4].toStdString(), "Ziehungen : 2      Tipp: 6 => 12 Reihen");
     EXPECT_TRUE(z[z.size() - 3].startsWith(u"lucky number: "_s)) << z[z.size() - 3].toStdString();
     EXPECT_EQ(z.constLast().toStdString(), "report written to " + berichtPfad().toStdString());
 }

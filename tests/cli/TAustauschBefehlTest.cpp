@@ -180,7 +180,7 @@ TEST_P(ExportZielBefehl, IsRefusedAndLeavesTargetAndHistory)
     const TProzessErgebnis lauf = k.starten({u"export"_s, ziel});
     EXPECT_EQ(lauf.status, 1);
     EXPECT_EQ(lauf.fehlerText(),
-              u"eurovek-cli: "_s + TMeldungen().Meldung(GetParam().rohr ? 139 : 140).arg(ziel) + u'\n');
+              u"eurovek-cli: "_s + TMeldungen().Meldung(GetParam().rohr ? 160 : 161).arg(ziel) + u'\n');
     EXPECT_EQ(QFileInfo(ziel).isFile(), !GetParam().rohr) << "the pipe was replaced";
     EXPECT_EQ(lesen(k.historienPfad()), historie);
     const TProzessErgebnis statistik = k.starten({u"stats"_s, u"numbers"_s, u"--json"_s});

@@ -48,14 +48,14 @@ TEST_F(Beschaedigt, AnImportIsRefusedUntilTheRepairThenRestoresTheLostDraw)
 {
     const TProzessErgebnis abgelehnt = k.starten({u"import"_s, echteCsv});
     EXPECT_EQ(abgelehnt.status, 1);
-    EXPECT_EQ(abgelehnt.fehlerText(), u"eurovek-cli: "_s + schaden + u' ' + TMeldungen().Meldung(151) + u'\n');
+    EXPECT_EQ(abgelehnt.fehlerText(), u"eurovek-cli: "_s + schaden + u' ' + TMeldungen().Meldung(172) + u'\n');
     EXPECT_EQ(lesen(k.historienPfad()), vorher);
 
     const TProzessErgebnis reparatur = k.starten({u"repair"_s});
     ASSERT_EQ(reparatur.status, 0) << reparatur.fehlerText().toStdString();
     const QString kopie = k.historienPfad() + u".beschaedigt"_s;
     EXPECT_EQ(reparatur.zeilen(),
-              QStringList{TMeldungen().Meldung(150).arg(1979).arg(1).arg(QDir::toNativeSeparators(kopie))});
+              QStringList{TMeldungen().Meldung(171).arg(1979).arg(1).arg(QDir::toNativeSeparators(kopie))});
     EXPECT_EQ(lesen(kopie), vorher);
     EXPECT_EQ(TZiehungsDatei(k.historienPfad()).lesen(), echteHistorie().mid(1));
 
@@ -77,8 +77,7 @@ TEST_P(LesenderBefehl, WarnsAndPassesTheDamagedRecordOver)
     argumente.replaceInStrings(u"AUS"_s, k.pfad(u"aus.csv"_s));
     const TProzessErgebnis lauf = k.starten(argumente);
     EXPECT_EQ(lauf.status, 0) << lauf.fehlerText().toStdString();
-    EXPECT_EQ(lauf.fehlerText(),
-              u"eurovek-cli: warning: "_s + schaden + u' ' + TMeldungen().Meldung(151) + u'\n');
+    EXPECT_EQ(lauf.fehlerText(), u"eurovek-cli: warning: "_s + schaden + u' ' + TMeldungen().Meldung(172) + u'\n');
     EXPECT_EQ(lesen(k.historienPfad()), vorher);
 }
 
@@ -106,7 +105,7 @@ TEST(ReparaturBefehl, ASoundHistoryIsLeftAsItIs)
     const QByteArray vorher = lesen(k.historienPfad());
     const TProzessErgebnis lauf = k.starten({u"repair"_s});
     EXPECT_EQ(lauf.status, 0);
-    EXPECT_EQ(lauf.zeilen(), QStringList{TMeldungen().Meldung(152)});
+    EXPECT_EQ(lauf.zeilen(), QStringList{TMeldungen().Meldung(173)});
     EXPECT_EQ(lesen(k.historienPfad()), vorher);
     EXPECT_FALSE(QFile::exists(k.historienPfad() + u".beschaedigt"_s));
 }

@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TStatistikFall{"cross-sums", 21, "Quersummenverteilung"},
                       TStatistikFall{"pairs", 49, "Ziehungen : 3        Paare gefunden :  "},
                       TStatistikFall{"triples", 48, "Ziehungen : 3        Dreier gefunden :  "},
-                      TStatistikFall{"quads", 50, "Ziehungen : 3        Vierer gefunden!"},
+                      TStatistikFall{"quads", 50, "Ziehungen : 3        Vierer gefunden :  "},
                       TStatistikFall{"overdue-numbers", 50, "Welche Zahl ist überfällig"},
                       TStatistikFall{"stars", 12, "Wie oft wurden die einzelnen Sternenzahlen gezogen?"},
                       TStatistikFall{"overdue-stars", 12, "Welche Sternenzahl wurde am längsten nicht gezogen?"}),
@@ -94,5 +94,5 @@ TEST_F(StatistikBefehl, TipsDistributionCountsTheNumbersOfATipFile)
     EXPECT_EQ(punkte[0][u"y"_s].toDouble(), 2);
     EXPECT_EQ(punkte[9][u"y"_s].toDouble(), 1);
     EXPECT_EQ(punkte[10][u"y"_s].toDouble(), 0);
-    EXPECT_EQ(lauf.json()[u"caption"_s].toString(), u"Zahlenverteilung des Tippes"_s);
+    EXPECT_EQ(lauf.json()[u"caption"_s].toString(), u"Zahlenverteilung des Tipps"_s);
 }

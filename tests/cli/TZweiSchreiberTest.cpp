@@ -88,7 +88,7 @@ TEST(ZweiSchreiber, ASecondWriterWaitsThenSaysTheHistoryIsBusyAndWritesNothing)
 
     const TProzessErgebnis belegt = k.starten({u"import"_s, csv});
     EXPECT_EQ(belegt.status, 1);
-    EXPECT_TRUE(belegt.fehlerText().startsWith(u"eurovek-cli: "_s + TMeldungen().Meldung(141).section(u'(', 0, 0)))
+    EXPECT_TRUE(belegt.fehlerText().startsWith(u"eurovek-cli: "_s + TMeldungen().Meldung(162).section(u'(', 0, 0)))
         << belegt.fehlerText().toStdString();
     EXPECT_TRUE(belegt.fehlerText().contains(u"PID "_s + QString::number(QCoreApplication::applicationPid())))
         << belegt.fehlerText().toStdString();

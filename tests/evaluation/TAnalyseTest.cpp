@@ -4,6 +4,7 @@
 #include "support/TDateiGrenze.h"
 #include "support/TTestKern.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -25,7 +26,7 @@ QStringList parameterBericht(const std::array<std::array<int, 3>, 6>& summe, int
     for (int h = 0; h <= 5; ++h)
         z.append(u"%1x\t=> %2\t\t=> %3\t\t=> %4"_s.arg(h).arg(summe[h][0]).arg(summe[h][1]).arg(summe[h][2]));
     z.append(QString());
-    z.append(u"Ziehungen : %1      Tipp: %2 => %3Reihen"_s.arg(runden).arg(tipps).arg(runden * tipps));
+    z.append(u"Ziehungen : %1      Tipp: %2 => %3 Reihen"_s.arg(runden).arg(tipps).arg(runden * tipps));
     return z;
 }
 
@@ -95,6 +96,16 @@ TEST_F(Parameteranalyse, StartedTodayRunsNoRoundAndReportsZeros)
     EXPECT_TRUE(t.fakes().dialoge.fehlerTexte.isEmpty());
 }
 
+// A report that no program opens: the status bar says where it was written.
+TEST_F(Parameteranalyse, AReportNoProgramOpensIsNamedInTheStatusBar)
+{
+    startAm(TDatum::aus(t.fakes().uhr.heute()));
+    t.fakes().shell.oeffnenGelingt = false;
+    analyse().BitBtn9Click();
+    EXPECT_TRUE(QFile::exists(bericht()));
+    EXPECT_EQ(t.kern().status().panel(1), t.kern().Meldung(141).arg(QDir::toNativeSeparators(bericht())));
+}
+
 // From the second-to-last draw: two rounds, both checked against the last draw; the sums are
 // the hit classes of both rounds' rows against it.
 TEST_F(Parameteranalyse, FromTheSecondToLastDrawTwoRoundsBothCheckedAgainstTheLastDraw)
@@ -131,8 +142,8 @@ TEST_F(Parameteranalyse, FromTheSecondToLastDrawTwoRoundsBothCheckedAgainstTheLa
     EXPECT_EQ(reihen, 12) << "six rows in each of the two rounds";
 }
 
-// 52 weekly draws from the first: 52 rounds of 6 tips give 312 rows, with no blank before
-// "Reihen". The progress line counts the rounds to come exactly.
+// 52 weekly draws from the first: 52 rounds of 6 tips give "312 Reihen", the count apart
+// from its word. The progress line counts the rounds to come exactly.
 TEST_F(Parameteranalyse, FiftyTwoRoundsOfSixTipsGive312Rows)
 {
     QVector<TZiehung> woechentlich;
@@ -144,7 +155,7 @@ TEST_F(Parameteranalyse, FiftyTwoRoundsOfSixTipsGive312Rows)
     analyse().BitBtn9Click();
 
     ASSERT_EQ(datum1.size(), 52);
-    EXPECT_EQ(analyse().RichEdit1().constLast(), u"Ziehungen : 52      Tipp: 6 => 312Reihen"_s);
+    EXPECT_EQ(analyse().RichEdit1().constLast(), u"Ziehungen : 52      Tipp: 6 => 312 Reihen"_s);
     EXPECT_EQ(panel0.constFirst(), u"Runde 1/52 02.01.15"_s);
     EXPECT_EQ(panel0.constLast(), u"Runde 52/52 25.12.15"_s);
 }
@@ -228,7 +239,7 @@ TEST_F(Parameteranalyse, StopEndsAfterTheCurrentRoundWithTheReportOfTheRoundsDon
     analyse().BitBtn9Click();
 
     EXPECT_EQ(datum1.size(), 2);
-    EXPECT_EQ(analyse().RichEdit1().constLast(), u"Ziehungen : 2      Tipp: 6 => 12Reihen"_s);
+    EXPECT_EQ(analyse().RichEdit1().constLast(), u"Ziehungen : 2      Tipp: 6 => 12 Reihen"_s);
     EXPECT_EQ(t.fakes().shell.geoeffnet, QStringList{bericht()});
     EXPECT_TRUE(panel0[1].startsWith(u"Runde 2/"_s));
     const int gesamt = panel0[1].mid(8).section(u' ', 0, 0).toInt();

@@ -120,6 +120,14 @@ INSTANTIATE_TEST_SUITE_P(
         TTrefferFall{
             "TwoNumbersNoStar", {u"3", u"5", u"10", u"11", u"12", u"1", u"4"}, u"2", true, 2, 0, {false, false}},
         TTrefferFall{"Nothing", {u"1", u"2", u"4", u"6", u"8", u"1", u"3"}, u"0", false, 0, 0, {false, false}},
+        // A row of five 7s with stars 2 2: one number and one star, no jackpot.
+        TTrefferFall{"RepeatedNumberAndStarCountOnce",
+                     {u"7", u"7", u"7", u"7", u"7", u"2", u"2"},
+                     u"1 + S1",
+                     false,
+                     1,
+                     1,
+                     {true, false}},
         TTrefferFall{"FiveNumbers", {u"44", u"20", u"7", u"5", u"3", u"1", u"3"}, u"5", true, 5, 0, {false, false}},
         // An empty second star: S1 only counts against the first drawn star, " + S2" never appears.
         TTrefferFall{"EmptyStarTwoMatchingFirstDrawn",
@@ -191,20 +199,84 @@ TEST_F(Komplettcheck, EachWinningRowPlaysTheSoundOnce)
     EXPECT_EQ(t.fakes().klang.gespielt.size(), 2);
 }
 
-TEST_F(Komplettcheck, RepeatedNumbersStayWithinTheHitTable)
+TEST_F(Komplettcheck, RepeatedNumbersAreMatchedOneToOne)
 {
-    // A draw entered by hand may repeat a number, and a typed row may too: 5 x 5 equalities.
+    // A draw entered by hand may repeat a number, and a loaded row may too: five 3s drawn, five
+    // 3s typed are five hits, one for each drawn 3, never more.
     for (int i = 1; i <= 5; ++i)
         f().Zahl[i] = 3;
     reihe(1, {u"3", u"3", u"3", u"3", u"3", u"1", u"4"});
     t.kern().pruefung().Komplettcheck();
-    EXPECT_EQ(schein().reihe(1).trefferText, u"25"_s);
-    EXPECT_EQ(f().Statistik[7][0], 1);
+    EXPECT_EQ(schein().reihe(1).trefferText, u"5"_s);
+    EXPECT_EQ(f().Statistik[5][0], 1);
 
     t.kern().pruefung().Komplettcheck();
-    EXPECT_EQ(f().Statistik[7][0], 1) << "the last line is cleared like the others";
+    EXPECT_EQ(f().Statistik[5][0], 1) << "the table is cleared before each check";
     EXPECT_EQ(statistikSumme(), 1);
 }
+
+// Typing a row cell by cell from the left: the row stays as typed while the focus moves
+// within it, and is sorted once the focus leaves it; the check itself runs each time.
+TEST_F(Komplettcheck, TheRowBeingTypedIsSortedOnlyWhenTheFocusLeavesIt)
+{
+    reihe(11, {u"1", u"7", u"12", u"21", u"45", u"2", u"9"});
+    const char16_t* getippt[] = {u"3", u"8", u"21", u"33", u"45"};
+    for (int s = 0; s < 5; ++s) {
+        schein().setZelle(11, s, QString::fromUtf16(getippt[s]));
+        t.kern().pruefung().Edit1Exit(s < 4 ? 11 : 0);
+        if (s == 0) {
+            EXPECT_EQ(zellen(11).mid(0, 5), (QStringList{u"3"_s, u"7"_s, u"12"_s, u"21"_s, u"45"_s}));
+            EXPECT_EQ(schein().reihe(11).trefferText, u"2 + S1 + S2"_s) << "checked, though not sorted";
+            EXPECT_EQ(schein().reihe(11).quersumme, u"88"_s);
+            EXPECT_EQ(schein().farbe(11, 1), TZellFarbe::Limette) << "the 7 keeps its place and its colour";
+        }
+    }
+    EXPECT_EQ(zellen(11).mid(0, 5), (QStringList{u"3"_s, u"8"_s, u"21"_s, u"33"_s, u"45"_s}));
+
+    reihe(12, {u"30", u"3", u"10", u"11", u"12", u"1", u"4"});
+    t.kern().pruefung().Edit1Exit(11);
+    EXPECT_EQ(zellen(12).mid(0, 5), (QStringList{u"3"_s, u"10"_s, u"11"_s, u"12"_s, u"30"_s}))
+        << "every other row is sorted as before";
+}
+
+struct TWiederholungFall
+{
+    const char* name;
+    int spalte;
+    const char16_t* vorher; // the cell's text when the player entered it
+    const char16_t* getippt;
+    bool abgelehnt;
+};
+
+class ZelleVerlassen : public Komplettcheck, public ::testing::WithParamInterface<TWiederholungFall>
+{};
+
+// Row 4 holds 5 10 15 20 25, stars 3 8.
+TEST_P(ZelleVerlassen, ANumberTheRowHoldsAlreadyIsRefused)
+{
+    const TWiederholungFall& fall = GetParam();
+    reihe(4, {u"5", u"10", u"15", u"20", u"25", u"3", u"8"});
+    schein().setZelle(4, fall.spalte, QString::fromUtf16(fall.vorher));
+    const QString vorher = schein().zelle(4, fall.spalte);
+    schein().setZelle(4, fall.spalte, QString::fromUtf16(fall.getippt));
+
+    EXPECT_EQ(t.kern().pruefung().zelleVerlassen(4, fall.spalte, vorher), fall.abgelehnt);
+
+    EXPECT_EQ(schein().zelle(4, fall.spalte), fall.abgelehnt ? vorher : QString::fromUtf16(fall.getippt));
+    EXPECT_EQ(t.kern().status().panel(1),
+              fall.abgelehnt ? t.kern().Meldung(140).arg(QString::fromUtf16(fall.getippt)).arg(4) : QString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, ZelleVerlassen,
+                         ::testing::Values(TWiederholungFall{"NumberTwice", 2, u"15", u"20", true},
+                                           TWiederholungFall{"NumberTwiceInAnEmptyCell", 0, u"", u"25", true},
+                                           TWiederholungFall{"StarTwice", TTippSchein::S2, u"8", u"3", true},
+                                           TWiederholungFall{"NewNumber", 2, u"15", u"16", false},
+                                           // A star may equal a number: they are drawn from different balls.
+                                           TWiederholungFall{"StarEqualToANumber", TTippSchein::S1, u"3", u"5", false},
+                                           // An unchanged cell keeps what a tip file put there, repeat or not.
+                                           TWiederholungFall{"UnchangedRepeatFromAFile", 1, u"5", u"5", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // SpeedButton5Click over a history of three draws (Tue 5, Fri 8, Tue 12 April 2016).
 class Ziehungswahl : public Komplettcheck

@@ -24,6 +24,7 @@ protected:
         t.historieSchreiben({ziehung(A, {1, 2, 3, 4, 6}, 1, 2), ziehung(B, {3, 5, 7, 20, 44}, 2, 9),
                              ziehung(C, {10, 11, 12, 13, 14}, 3, 4), ziehung(D, {15, 16, 17, 18, 19}, 5, 6)});
         fenster(A, D);
+        f().sortieren = true; // as after the start
     }
     TFormFelder& f() { return t.kern().felder(); }
     TTippSchein& schein() { return t.kern().schein(); }
@@ -117,13 +118,21 @@ INSTANTIATE_TEST_SUITE_P(
                        false,
                        u"0",
                        false},
-        // One number and both stars: black, as only the numbers decide the colour here.
+        // One number and both stars: the sheet check at the end shows the win in red.
         TSchwellenFall{"EineZahlUndBeideSterneBeiDrei",
                        true,
                        u"3",
                        {u"3", u"30", u"31", u"32", u"33", u"2", u"9"},
                        true,
                        u"1 + S1 + S2",
+                       true},
+        // A tip file's row 3 7 7 21 45 holds two of draw B's numbers, not three.
+        TSchwellenFall{"WiederholteZahlZaehltEinmal",
+                       false,
+                       u"3",
+                       {u"3", u"7", u"7", u"21", u"45", u"1", u"1"},
+                       false,
+                       u"0",
                        false}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -170,8 +179,9 @@ TEST_F(Suche, AfterACompletePassTheBarsCountTheDrawsEachRowReached)
     EXPECT_EQ(t.kern().diagramm().titel(), t.kern().Meldung(92));
 }
 
-// No at row 4 of draw B: rows 1-4 show B, rows 5-12 still show draw A, the chart stays empty,
-// the captions show B, and Position and the picker keep the draw that was current before.
+// No at row 4 of draw B: the chart stays empty, the captions show B, and Position and the
+// picker keep the draw that was current before. The hit marks of every row, lime cells and
+// labels, are then those of B, the draw the header shows.
 TEST_F(Suche, NoAtRowFourEndsTheSearchThere)
 {
     for (int r = 1; r <= TTippSchein::Reihen; ++r)
@@ -184,8 +194,10 @@ TEST_F(Suche, NoAtRowFourEndsTheSearchThere)
 
     EXPECT_EQ(t.fakes().dialoge.fragen, QStringList(4, frage(B)));
     for (int r = 1; r <= TTippSchein::Reihen; ++r) {
-        EXPECT_EQ(schein().reihe(r).trefferText, r <= 4 ? u"5 + S1 + S2"_s : u"1 + S1"_s) << "row " << r;
-        EXPECT_EQ(schein().reihe(r).trefferRot, r <= 4) << "row " << r;
+        EXPECT_EQ(schein().reihe(r).trefferText, u"5 + S1 + S2"_s) << "row " << r;
+        EXPECT_TRUE(schein().reihe(r).trefferRot) << "row " << r;
+        for (int s = 0; s < TTipp::Zellen; ++s)
+            EXPECT_EQ(schein().farbe(r, s), TZellFarbe::Limette) << "row " << r << " cell " << s;
     }
     EXPECT_TRUE(t.kern().diagramm().Series2().isEmpty());
     const std::array<int, 8> b = {3, 5, 7, 20, 44, 0, 2, 9};
@@ -196,9 +208,23 @@ TEST_F(Suche, NoAtRowFourEndsTheSearchThere)
     EXPECT_EQ(f().Datum1, TDatum::aus(B));
     EXPECT_EQ(f().Position, 3);
     EXPECT_EQ(t.kern().optionen().DateTimePicker(1), TDatum::aus(D));
-    // The search neither sorts nor colours the sheet.
-    EXPECT_EQ(schein().zelle(1, 0), u"3"_s);
-    EXPECT_EQ(schein().farbe(1, 0), TZellFarbe::Fenster);
+}
+
+// After a complete pass the lime cells belong to the last draw examined, D, not to the draw
+// the sheet was checked against before the search.
+TEST_F(Suche, AfterACompletePassTheHitMarksBelongToTheLastDrawShown)
+{
+    reihe(1, {u"3", u"5", u"15", u"16", u"44", u"2", u"6"});
+    t.kern().pruefung().Komplettcheck(); // against the draw set up before: nothing
+    t.fakes().dialoge.eingaben.enqueue(u"9"_s);
+
+    t.kern().suche().SpeedButton4Click();
+
+    EXPECT_EQ(f().Datum1, TDatum::aus(D));
+    EXPECT_EQ(schein().reihe(1).trefferText, u"2 + S2"_s);
+    const TZellFarbe L = TZellFarbe::Limette, W = TZellFarbe::Fenster;
+    const std::array<TZellFarbe, 7> farben{W, W, L, L, W, W, L};
+    EXPECT_EQ(schein().reihe(1).farben, farben);
 }
 
 TEST_F(Suche, AnEmptyWindowAsksNothingAndShowsTwelveZeroBars)

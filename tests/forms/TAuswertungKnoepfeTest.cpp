@@ -94,7 +94,7 @@ TEST_F(Auswertung, EscDuringAnAnalysisStopsItAfterTheRound)
     EXPECT_TRUE(sichtbar);
     EXPECT_FALSE(stopp->isVisible());
     EXPECT_FALSE(esc->isEnabled());
-    EXPECT_EQ(analyse().RichEdit1().constLast(), u"Ziehungen : 1      Tipp: 6 => 6Reihen"_s);
+    EXPECT_EQ(analyse().RichEdit1().constLast(), u"Ziehungen : 1      Tipp: 6 => 6 Reihen"_s);
 }
 
 // Pressed while the window's events run between the rounds.

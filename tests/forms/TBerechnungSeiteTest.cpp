@@ -111,12 +111,12 @@ INSTANTIATE_TEST_SUITE_P(
         TKastenFall{22, u"mindest Anzahl von Primzahlen in jedem Tipp erzwingen", false, X},
         TKastenFall{23, u"maximal zu verwendente Zahlen der vorvorletzten Ziehung", true, Vorherige},
         TKastenFall{24, u"minimale Übereinstimmungen mit anderen Tipps zulassen", true, X},
-        TKastenFall{25, u"mindest Anzahl von gerade Zahlen in jedem Tipp erzwingen", false, X},
-        TKastenFall{26, u"mindest Anzahl von ungerade Zahlen in jedem Tipp erzwingen", false, X},
+        TKastenFall{25, u"mindest Anzahl von geraden Zahlen in jedem Tipp erzwingen", false, X},
+        TKastenFall{26, u"mindest Anzahl von ungeraden Zahlen in jedem Tipp erzwingen", false, X},
         TKastenFall{27, u"Min/Max bezogen auf Verhältnis jedes Tipps auf jeden Tipp anwenden", true, X},
         TKastenFall{28, u"Tipp darf keinen", true, Datenbank},
         TKastenFall{29, u"vermeiden der Zahlen 1-12 (Monat oft getippt durch Datums-Tipper) ", false, X},
-        TKastenFall{30, u"Wertigkeit der Zahlen von 1-31 verringern (Datum)  -  selterner im Tipp enthalten", false, X},
+        TKastenFall{30, u"Wertigkeit der Zahlen von 1-31 verringern (Datum)  -  seltener im Tipp enthalten", false, X},
         TKastenFall{31, u"Sternzahlen in Übereinstimmungsberechnung mit einbeziehen!", false, X}),
     [](const auto& info) { return "CheckBox" + std::to_string(info.param.n); });
 
@@ -453,7 +453,7 @@ INSTANTIATE_TEST_SUITE_P(
         TLinkFall{"SpeedButton22", u""}, TLinkFall{"SpeedButton23", u""}, TLinkFall{"SpeedButton24", u""},
         TLinkFall{"SpeedButton25", u""}, TLinkFall{"SpeedButton26", u""}, TLinkFall{"Superselten", u""},
         TLinkFall{"SpeedButton18", u""}, TLinkFall{"SuperAus", u""}, TLinkFall{"SpeedButton17", u""},
-        TLinkFall{"Label88", u"Die Quersummerverteilung der vergangenen Ziehungen sehen Sie im Diagramm unter QS  "},
+        TLinkFall{"Label88", u"Die Quersummenverteilung der vergangenen Ziehungen sehen Sie im Diagramm unter QS  "},
         TLinkFall{"Label89", u"Paare entstehen meist automatisch, aber hier können Sie auch erzwungen werden."},
         TLinkFall{"Label91", u"Dreier, "},
         TLinkFall{"Label90", u"Vierer ... (3-4-5  oder 28-29-30-31) entstehen relativ selten, können hier ganz "

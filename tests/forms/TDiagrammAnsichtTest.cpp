@@ -148,16 +148,40 @@ TEST_F(DiagrammAnsicht, BarsAreDrawnInTheirColoursWithProportionalHeights)
     EXPECT_NEAR(ansicht.balken(0).bottom(), ansicht.balken(2).bottom(), 0.5);
 }
 
-TEST_F(DiagrammAnsicht, BarsBelowAFixedMinimumAreFlatAndAboveTheMaximumClipped)
+TEST_F(DiagrammAnsicht, BarsAtOrBelowTheMinimumKeepAStubAndAboveTheMaximumAreClipped)
 {
     fuellen({{1, 10, TFarben::Gruen}, {2, 40, TFarben::Gruen}, {3, 25, TFarben::Gruen}, {4, 5, TFarben::Gruen}});
     diagramm.setLinksMinimum(10);
     diagramm.setLinksMaximum(30);
     QCoreApplication::processEvents();
-    EXPECT_LT(ansicht.balken(0).height(), 0.5);
-    EXPECT_LT(ansicht.balken(3).height(), 0.5);
+    for (int i : {0, 3}) {
+        EXPECT_GE(ansicht.balken(i).height(), 2.5) << i << ": a bar with a value stays visible";
+        EXPECT_LE(ansicht.balken(i).height(), 4) << i;
+        EXPECT_NEAR(ansicht.balken(i).bottom(), ansicht.balken(1).bottom(), 0.5) << i;
+    }
     // 40 is cut at the top of the range 10..30, so 25 stands at three quarters of it.
     EXPECT_NEAR(ansicht.balken(2).height() / ansicht.balken(1).height(), 0.75, 0.01);
+}
+
+// A statistic's value axis starts at its smallest count: that bar shows as a stub in its colour
+// with its value mark above it.
+TEST_F(DiagrammAnsicht, TheSmallestCountOfAStatisticIsDrawnAsAStubWithItsMark)
+{
+    fuellen({{1, 180, TFarben::Gruen}, {2, 151, TFarben::Rot}, {3, 200, TFarben::Gruen}});
+    diagramm.setLinksMinimum(151);
+    diagramm.setLinksMaximum(200);
+    QCoreApplication::processEvents();
+
+    const QImage bild = ansicht.bild();
+    const QRectF stummel = ansicht.balken(1);
+    ASSERT_GE(stummel.height(), 2.5);
+    EXPECT_EQ(bild.pixel(stummel.center().toPoint()), TFarben::Rot);
+    // The mark "151" stands just above the stub: some pixels there are dark text.
+    int dunkel = 0;
+    for (int y = int(stummel.top()) - 16; y < int(stummel.top()) - 1; ++y)
+        for (int x = int(stummel.left()); x < int(stummel.right()); ++x)
+            dunkel += qGray(bild.pixel(x, y)) < 100 ? 1 : 0;
+    EXPECT_GT(dunkel, 5);
 }
 
 TEST_F(DiagrammAnsicht, SavingRedrawsAPendingChangeFirst)

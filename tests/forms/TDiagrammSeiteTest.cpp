@@ -70,8 +70,9 @@ TEST(DateTimePicker2, IsBoundToTheStartDateOfTheStatistics)
     ASSERT_NE(picker, nullptr);
     EXPECT_EQ(picker->minimumDate(), QDate(2004, 2, 13));
     EXPECT_EQ(picker->date(), QDate(2005, 4, 2));
-    EXPECT_EQ(picker->statusTip(), u"Dieses Datum gilt als ENddatum für die Berechnung, Ziehungen danach werden nicht "
-                                   u"berücksichtigt"_s);
+    EXPECT_EQ(picker->statusTip(),
+              u"Dieses Datum gilt als Anfangsdatum für die Berechnung, Ziehungen davor werden nicht "
+              u"berücksichtigt"_s);
 
     picker->setDate(QDate(2012, 6, 1));
     EXPECT_EQ(optionen.DateTimePicker(2), TDatum::aus(QDate(2012, 6, 1)));

@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
                       THinweis{"SpeedButton15", "Speichern des Tipps"},
                       THinweis{"SpeedButton16", "Tipp laden aus Datei"},
                       THinweis{"SpeedButton4", "Hier können Sie suchen ob dieser Tipp schon einmal gezogen wurde"},
-                      THinweis{"BitBtn7", "Drucken SIe hier die berechneten Tipps aus"},
+                      THinweis{"BitBtn7", "Drucken Sie hier die berechneten Tipps aus"},
                       THinweis{"Button6", "Hier sehen Sie im Diagramm welche Zahlen wie oft gezogen wurden"},
                       THinweis{"OnlineTipp", "Hier können Sie den Tipp Online abgeben"},
                       THinweis{"BitBtn4", "Starten Sie hier die Berechnung der Tippreihen."},
@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
                       THinweis{"SpeedButton7", "nächste Ziehung anzeigen"},
                       THinweis{"BitBtn8", "manuelle eingaben der Ziehungsdaten."},
                       THinweis{"BitBtn6", "Löschen der aktuell angezeigten Ziehung"},
-                      THinweis{"DateTimePicker1", "Dieses Datum gilt als ENddatum für die Berechnung, Ziehungen "
+                      THinweis{"DateTimePicker1", "Dieses Datum gilt als Enddatum für die Berechnung, Ziehungen "
                                                   "danach werden nicht berücksichtigt"}));
 
 TEST_F(Hauptfenster, StatusPanelsFollowTheCore)
@@ -268,7 +268,7 @@ TEST_F(Hauptfenster, LanguageMenuHoldsTheLanguagesInOrderWithArabicHidden)
         EXPECT_EQ(a->text(), QString::fromUtf8(erwartet[i].second)) << i;
         EXPECT_TRUE(a->isCheckable());
         EXPECT_FALSE(a->isChecked());
-        EXPECT_EQ(a->isVisible(), a->objectName() != u"Arabic") << i;
+        EXPECT_TRUE(a->isVisible()) << i << ": Arabic too, its translation is complete";
     }
     EXPECT_EQ(form.sprachEintraege(), eintraege);
 }

@@ -238,6 +238,34 @@ TEST_F(TippSeite, LeavingACellReportsIt)
     EXPECT_EQ(verlassen.size(), 1);
 }
 
+// Moving from cell to cell of one row leaves the row open (it is sorted only when the focus
+// leaves the row), and each leaving tells what the cell held when it was entered.
+TEST_F(TippSeite, MovingWithinARowKeepsItOpen)
+{
+    form.show();
+    QApplication::setActiveWindow(&form);
+    schein.setZelle(11, 0, u"12"_s);
+    QSignalSpy verlassen(form.tippSeite(), &TTippSeite::Edit1Exit);
+    auto* n1 = finde<QLineEdit>(u"Edit68"_s);
+    auto* n2 = finde<QLineEdit>(u"Edit69"_s);
+    auto* andereReihe = finde<QLineEdit>(u"Edit74"_s);
+    n1->setFocus(Qt::TabFocusReason);
+    if (!n1->hasFocus())
+        GTEST_SKIP() << "this platform gives no window the focus";
+    n2->setFocus(Qt::TabFocusReason);
+    n2->setFocus(Qt::TabFocusReason);
+    andereReihe->setFocus(Qt::TabFocusReason);
+
+    ASSERT_EQ(verlassen.size(), 2);
+    EXPECT_EQ(verlassen.at(0).at(0).toString(), u"Edit68"_s);
+    EXPECT_EQ(verlassen.at(0).at(1).toInt(), 11);
+    EXPECT_EQ(verlassen.at(0).at(2).toInt(), 0);
+    EXPECT_EQ(verlassen.at(0).at(3).toInt(), 11) << "the focus stayed in row 11";
+    EXPECT_EQ(verlassen.at(0).at(4).toString(), u"12"_s);
+    EXPECT_EQ(verlassen.at(1).at(0).toString(), u"Edit69"_s);
+    EXPECT_EQ(verlassen.at(1).at(3).toInt(), 0) << "the focus left row 11";
+}
+
 TEST_F(TippSeite, TipCountFollowsItsOptionBothWays)
 {
     auto* anzahl = finde<QSpinBox>(u"UpDown8"_s);

@@ -1,4 +1,5 @@
 #include "generator/TBerechnung.h"
+#include "evaluation/TScheinpruefung.h"
 #include "generator/TZahlenwahl.h"
 #include "shell/TDatum.h"
 #include "support/TTestKern.h"
@@ -12,6 +13,7 @@
 
 #include <functional>
 #include <set>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -567,3 +569,92 @@ INSTANTIATE_TEST_SUITE_P(
         TLeerFall{"StartAfterTheLastDraw",
                   [](TTestKern& t) { t.kern().optionen().setDateTimePicker(2, TDatum::aus(QDate(2030, 1, 4))); }, 134}),
     [](const ::testing::TestParamInfo<TLeerFall>& info) { return std::string(info.param.name); });
+
+namespace {
+
+// The numbers (or the stars) of a draw as a set.
+std::set<int> gezogene(const TZiehung& z, int von, int bis)
+{
+    std::set<int> menge;
+    for (int i = von; i <= bis; ++i)
+        menge.insert(z.Zahlen[i]);
+    return menge;
+}
+
+// The hit text of a row against a draw, counted here by hand: each drawn number and star once.
+QString trefferGegen(const TZiehung& z, const std::array<QString, 7>& zellen)
+{
+    std::set<int> zahlen = gezogene(z, 1, 5);
+    int gewinn = 0;
+    for (size_t k = 0; k < 5; ++k)
+        gewinn += zahlen.erase(zellen[k].toInt()) ? 1 : 0;
+    std::set<int> sterne = gezogene(z, 7, 8);
+    const bool s1 = sterne.erase(zellen[5].toInt()) > 0;
+    const bool s2 = sterne.erase(zellen[6].toInt()) > 0;
+    return QString::number(gewinn) + (s1 ? u" + S1"_s : QString()) + (s2 ? u" + S2"_s : QString());
+}
+
+struct TKopfFall
+{
+    const char* name;
+    int budget;   // UpDown7
+    int stoppBei; // attempt at which the user presses stop; 0: never
+};
+
+class HitMarksOfTheShownDraw : public Berechnung, public ::testing::WithParamInterface<TKopfFall>
+{};
+
+// The history test of every attempt compares with other draws; the final check must compare
+// with the draw at the top of the sheet, however the run ended.
+TEST_P(HitMarksOfTheShownDraw, FinalCheckComparesWithTheDrawInTheHeader)
+{
+    const TKopfFall& fall = GetParam();
+    const TZiehung& gezeigt = historie().last();
+    o().setUpDown(7, fall.budget);
+    o().setCheckBox(9, true);
+    o().setUpDown(6, fall.stoppBei || fall.budget == 1 ? 3 : 5);
+    // A locked row with two numbers and the first star of the shown draw.
+    const std::set<int> zahlenGezeigt = gezogene(gezeigt, 1, 5);
+    std::vector<int> andere;
+    for (int z = 1; andere.size() < 3; ++z)
+        if (!zahlenGezeigt.count(z))
+            andere.push_back(z);
+    sperren(2, {gezeigt.Zahlen[1], gezeigt.Zahlen[2], andere[0], andere[1], andere[2], gezeigt.Zahlen[7],
+                gezeigt.Zahlen[8] == 12 ? 11 : 12});
+    if (fall.stoppBei)
+        t.fakes().ereignisse.beiDurchlauf = [this, &fall](int n) {
+            if (n == fall.stoppBei)
+                k().berechnung().Label28Click();
+        };
+
+    rechnen();
+
+    std::array<int, 8> zahl{};
+    for (int i = 1; i <= 8; ++i)
+        zahl[static_cast<size_t>(i - 1)] = gezeigt.Zahlen[i];
+    ASSERT_EQ(k().oberflaeche().text(u"Label35"_s),
+              TScheinpruefung::ziehungsZeile(gezeigt.Datum, zahl, TScheinpruefung::TFormat::C));
+    EXPECT_EQ(k().felder().Datum1, gezeigt.Datum) << "the next sheet check compares with the shown draw too";
+    for (int i = 1; i <= 8; ++i)
+        EXPECT_EQ(k().felder().Zahl[i], gezeigt.Zahlen[i]) << i;
+    int geprueft = 0;
+    for (int r = 1; r <= TTippSchein::Reihen; ++r) {
+        if (!voll(r))
+            continue;
+        ++geprueft;
+        const TTipp& reihe = schein().reihe(r);
+        EXPECT_EQ(reihe.trefferText, trefferGegen(gezeigt, reihe.zellen)) << "row " << r;
+        for (int s = 0; s < 5; ++s) {
+            const bool gezogen = zahlenGezeigt.count(reihe.zellen.at(s).toInt()) > 0;
+            EXPECT_EQ(reihe.farben.at(s) == TZellFarbe::Limette, gezogen) << "row " << r << " cell " << s;
+        }
+    }
+    EXPECT_GE(geprueft, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Berechnung, HitMarksOfTheShownDraw,
+                         ::testing::Values(TKopfFall{"EndedByItsBudget", 1, 0}, TKopfFall{"StoppedByTheUser", 50, 40},
+                                           TKopfFall{"RunToItsEnd", 50, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace

@@ -61,7 +61,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TZeilenFall{"Star12Since2016", "2016-09-27,6,9,13,39,41,2,12", std::nullopt},
                       TZeilenFall{"Number51", "2016-04-12,1,2,3,4,51,1,2", TCsvGrund::ZahlAusserhalb},
                       TZeilenFall{"NumberZero", "2016-04-12,0,2,3,4,5,1,2", TCsvGrund::ZahlAusserhalb},
-                      TZeilenFall{"NotANumber", "2016-04-12,1,x,3,4,5,1,2", TCsvGrund::ZahlAusserhalb},
+                      TZeilenFall{"NotANumber", "2016-04-12,1,x,3,4,5,1,2", TCsvGrund::KeineZahl},
+                      TZeilenFall{"StarNotANumber", "2016-04-12,1,2,3,4,5,1,", TCsvGrund::KeineZahl},
                       TZeilenFall{"RepeatedNumber", "2016-04-12,1,2,2,4,5,1,2", TCsvGrund::ZahlenDoppelt},
                       TZeilenFall{"RepeatedStar", "2016-04-12,1,2,3,4,5,3,3", TCsvGrund::SterneDoppelt},
                       TZeilenFall{"BadDate", "2016-02-30,1,2,3,4,5,1,2", TCsvGrund::DatumUnlesbar},
@@ -163,6 +164,19 @@ TEST(TCsvAustausch, ReportNamesTheRefusedLinesAndWhy)
     const QString text = TCsvAustausch::berichtText(b, m);
     EXPECT_TRUE(text.startsWith(u"2 Ziehungen hinzugefügt, 0 ersetzt, 0 unverändert, 1 abgelehnt."_s));
     EXPECT_TRUE(text.contains(u"Zeile 7: Stern außerhalb von 1 bis 11: 2016-09-23,1,2,3,4,5,1,12"_s));
+}
+
+// A field that is no number is named as such, with its column, not as a number out of range.
+TEST(TCsvAustausch, ReportNamesAFieldThatIsNoNumber)
+{
+    const TCsvLesung l = TCsvAustausch::lesen("date,n1,n2,n3,n4,n5,s1,s2\n2016-04-12,1,2,drei,4,5,1,2\n");
+    ASSERT_EQ(l.abgelehnt.size(), 1);
+    TMeldungen m;
+    TImportBericht b;
+    b.abgelehnt = l.abgelehnt;
+    const QString text = TCsvAustausch::berichtText(b, m);
+    EXPECT_TRUE(text.contains(u"Zeile 2: Feld n3 ist keine Zahl: „drei“"_s)) << text.toStdString();
+    EXPECT_FALSE(text.contains(u"außerhalb"_s));
 }
 
 } // namespace

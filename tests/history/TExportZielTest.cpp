@@ -58,47 +58,47 @@ const QList<TZielFall> Faelle = {
          EXPECT_EQ(::mkfifo(QFile::encodeName(h + u"rohr"_s).constData(), 0644), 0);
          return h + u"rohr"_s;
      },
-     139},
+     160},
     {"ALinkToACharacterDevice",
      [](const QString& h) {
          QFile::link(u"/dev/null"_s, h + u"mynull"_s);
          return h + u"mynull"_s;
      },
-     139},
+     160},
     {"AFolder",
      [](const QString& h) {
          QDir(h).mkdir(u"ordner"_s);
          return h + u"ordner"_s;
      },
-     139},
+     160},
     {"ALinkToNothing",
      [](const QString& h) {
          QFile::link(h + u"nirgends/x.csv"_s, h + u"leer.csv"_s);
          return h + u"leer.csv"_s;
      },
-     139},
-    {"TheHistory", [](const QString& h) { return h + u"ZahlenEU.dat"_s; }, 140},
-    {"TheHistoryByAnotherWay", [](const QString& h) { return h + u"Tipps/../ZahlenEU.dat"_s; }, 140},
+     160},
+    {"TheHistory", [](const QString& h) { return h + u"ZahlenEU.dat"_s; }, 161},
+    {"TheHistoryByAnotherWay", [](const QString& h) { return h + u"Tipps/../ZahlenEU.dat"_s; }, 161},
     {"ALinkToTheHistory",
      [](const QString& h) {
          QFile::link(h + u"ZahlenEU.dat"_s, h + u"verweis.csv"_s);
          return h + u"verweis.csv"_s;
      },
-     140},
-    {"TheKeptDamagedHistory", [](const QString& h) { return h + u"ZahlenEU.dat.beschaedigt"_s; }, 140},
-    {"TheLegacyHistory", [](const QString& h) { return h + u"Zahlen.dat"_s; }, 140},
+     161},
+    {"TheKeptDamagedHistory", [](const QString& h) { return h + u"ZahlenEU.dat.beschaedigt"_s; }, 161},
+    {"TheLegacyHistory", [](const QString& h) { return h + u"Zahlen.dat"_s; }, 161},
     {"TheTipList",
      [](const QString& h) {
          schreiben(h + u"Tipp.txt"_s, "Tipps");
          return h + u"Tipp.txt"_s;
      },
-     140},
+     161},
     {"ATipFile",
      [](const QString& h) {
          schreiben(h + u"Tipps/20160412.zlt"_s, "1 2 3 4 5 1 2");
          return h + u"Tipps/20160412.zlt"_s;
      },
-     140},
+     161},
 };
 
 class ExportZiel : public ::testing::TestWithParam<TZielFall>
@@ -165,7 +165,7 @@ TEST(TZiehungsAustausch, TheExportButtonRefusesTheHistoryAndSaysWhy)
     EXPECT_FALSE(t.kern().ausfuehren([&] { t.kern().austausch().BitBtn21Click(); }));
     ASSERT_EQ(t.fakes().dialoge.fehlerTexte.size(), 1);
     EXPECT_EQ(t.fakes().dialoge.fehlerTexte.constFirst(),
-              t.kern().Meldung(140).arg(QDir::toNativeSeparators(t.kern().zahlenPfad())));
+              t.kern().Meldung(161).arg(QDir::toNativeSeparators(t.kern().zahlenPfad())));
     EXPECT_EQ(inhalt(t.kern().zahlenPfad()), historie);
     EXPECT_EQ(t.kern().historie().ziehungen().size(), 1);
 }

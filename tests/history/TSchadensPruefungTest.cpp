@@ -1,10 +1,10 @@
 #include "history/TSchadensPruefung.h"
 
+#include "evaluation/TScheinpruefung.h"
 #include "history/TCsvAustausch.h"
 #include "history/TReparatur.h"
-#include "history/TZiehungsNavigation.h"
-#include "evaluation/TScheinpruefung.h"
 #include "history/TZiehungsDatei.h"
+#include "history/TZiehungsNavigation.h"
 #include "shell/TDatum.h"
 #include "shell/TFehler.h"
 #include "shell/TMeldungen.h"
@@ -27,8 +27,7 @@ const QDate Heute(2026, 12, 13);
 // Five sound draws in date order, the second one under the 11-star rules.
 QVector<TZiehung> gesund()
 {
-    return {ziehung(QDate(2004, 2, 13), {16, 29, 32, 36, 41}, 7, 9),
-            ziehung(QDate(2015, 1, 2), {1, 2, 3, 4, 5}, 1, 11),
+    return {ziehung(QDate(2004, 2, 13), {16, 29, 32, 36, 41}, 7, 9), ziehung(QDate(2015, 1, 2), {1, 2, 3, 4, 5}, 1, 11),
             ziehung(QDate(2016, 9, 30), {6, 7, 8, 9, 10}, 2, 12),
             ziehung(QDate(2020, 1, 3), {11, 12, 13, 14, 15}, 3, 4),
             ziehung(QDate(2026, 12, 11), {21, 22, 23, 24, 25}, 5, 6)};
@@ -85,13 +84,12 @@ TEST_P(Schaden, IsFoundAtItsRecordAndPassedOverByTheReaders)
 INSTANTIATE_TEST_SUITE_P(
     TSchadensPruefung, Schaden,
     ::testing::Values(
-        TSchadenFall{"ADateThatIsNoNumber", 1,
-                     [](TZiehung& z) { z.Datum = std::numeric_limits<double>::quiet_NaN(); },
+        TSchadenFall{"ADateThatIsNoNumber", 1, [](TZiehung& z) { z.Datum = std::numeric_limits<double>::quiet_NaN(); },
                      TSchadenGrund::DatumKeineZahl},
         TSchadenFall{"AnInfiniteDate", 3, [](TZiehung& z) { z.Datum = INFINITY; }, TSchadenGrund::DatumKeineZahl},
         TSchadenFall{"DayZero", 2, [](TZiehung& z) { z.Datum = 0; }, TSchadenGrund::DatumVorErster},
-        TSchadenFall{"TheDayBeforeTheFirstDraw", 1,
-                     [](TZiehung& z) { z.Datum = TDatum::aus(QDate(2004, 2, 12)); }, TSchadenGrund::DatumVorErster},
+        TSchadenFall{"TheDayBeforeTheFirstDraw", 1, [](TZiehung& z) { z.Datum = TDatum::aus(QDate(2004, 2, 12)); },
+                     TSchadenGrund::DatumVorErster},
         TSchadenFall{"TomorrowsDate", 5, [](TZiehung& z) { z.Datum = TDatum::aus(Heute.addDays(1)); },
                      TSchadenGrund::DatumNachHeute},
         TSchadenFall{"NumberZero", 4, [](TZiehung& z) { z.Zahlen[3] = 0; }, TSchadenGrund::ZahlAusserhalb},
@@ -218,30 +216,31 @@ TEST_P(SchreiberAufBeschaedigte, RefusesAndWritesNothing)
         ADD_FAILURE() << "the history was written";
     } catch (const TFehler& fehler) {
         EXPECT_TRUE(fehler.text().contains(u"Eintrag 1 (Datum ist keine Zahl)"_s)) << fehler.text().toStdString();
-        EXPECT_TRUE(fehler.text().endsWith(t.kern().Meldung(151))) << fehler.text().toStdString();
+        EXPECT_TRUE(fehler.text().endsWith(t.kern().Meldung(172))) << fehler.text().toStdString();
     }
     EXPECT_EQ(inhalt(), vorher);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     THistorie, SchreiberAufBeschaedigte,
-    ::testing::Values(
-        TSchreiberFall{"AnImport",
-                       [](TTestKern& t) {
-                           TCsvAustausch::inhaltImportieren("2004-02-13,16,29,32,36,41,7,9\n", t.kern().historie());
-                       }},
-        TSchreiberFall{"ManualEntry",
-                       [](TTestKern& t) {
-                           t.fakes().ziehungsEingabe.beimZeigen = [](const TZiehung&, int) {
-                               return std::optional<TZiehung>(ziehung(QDate(2026, 12, 8), {1, 2, 3, 4, 5}, 1, 2));
-                           };
-                           t.kern().navigation().BitBtn8Click();
-                       }},
-        TSchreiberFall{"Deletion",
-                       [](TTestKern& t) {
-                           t.kern().felder().Datum1 = TDatum::aus(QDate(2020, 1, 3));
-                           t.kern().navigation().BitBtn4Click();
-                       }}),
+    ::testing::Values(TSchreiberFall{"AnImport",
+                                     [](TTestKern& t) {
+                                         TCsvAustausch::inhaltImportieren("2004-02-13,16,29,32,36,41,7,9\n",
+                                                                          t.kern().historie());
+                                     }},
+                      TSchreiberFall{
+                          "ManualEntry",
+                          [](TTestKern& t) {
+                              t.fakes().ziehungsEingabe.beimZeigen = [](const TZiehung&, int) {
+                                  return std::optional<TZiehung>(ziehung(QDate(2026, 12, 8), {1, 2, 3, 4, 5}, 1, 2));
+                              };
+                              t.kern().navigation().BitBtn8Click();
+                          }},
+                      TSchreiberFall{"Deletion",
+                                     [](TTestKern& t) {
+                                         t.kern().felder().Datum1 = TDatum::aus(QDate(2020, 1, 3));
+                                         t.kern().navigation().BitBtn4Click();
+                                     }}),
     [](const ::testing::TestParamInfo<TSchreiberFall>& info) { return std::string(info.param.name); });
 
 // The readers take the history without its damaged records: the current draw is the newest
@@ -259,5 +258,6 @@ TEST(THistorie, TheReadersPassOverDamagedRecords)
     k.pruefung().SpeedButton5Click();
     EXPECT_EQ(k.felder().Datum1, TDatum::aus(QDate(2026, 12, 11)));
     EXPECT_EQ(k.felder().Zahl[1], 21);
-    EXPECT_FALSE(k.oberflaeche().text(u"Label29"_s).contains(u"174"_s)) << k.oberflaeche().text(u"Label29"_s).toStdString();
+    EXPECT_FALSE(k.oberflaeche().text(u"Label29"_s).contains(u"174"_s))
+        << k.oberflaeche().text(u"Label29"_s).toStdString();
 }

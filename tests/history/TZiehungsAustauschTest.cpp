@@ -173,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(
                         THttpAnfrage a;
                         a.adresse = adresse;
                         // The refused certificate is named, with why.
-                        return m.Meldung(136).arg(adresse, m.Meldung(156).arg(ohne.holen(a).detail));
+                        return m.Meldung(136).arg(adresse, m.Meldung(177).arg(ohne.holen(a).detail));
                     }},
         TAdressFall{"HttpErrorStatus",
                     false,

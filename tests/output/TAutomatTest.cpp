@@ -345,13 +345,25 @@ struct TFehltFall
 class AutomatFehlt : public Automat, public ::testing::WithParamInterface<TFehltFall>
 {};
 
-TEST_P(AutomatFehlt, LeadsToTheInstallQuestion)
+// On Windows the installer is offered; elsewhere it could not run, and the player learns
+// where the automat is looked for instead.
+TEST_P(AutomatFehlt, LeadsToTheInstallQuestionOrWhereTheAutomatIsLookedFor)
 {
     GetParam().vorbereiten(*this);
     t.fakes().dialoge.antworten.enqueue(true);
     ASSERT_TRUE(abgeben());
+#ifdef Q_OS_WIN
     EXPECT_EQ(t.fakes().dialoge.fragen, QStringList{u"Zandvorms Vex-Automat installieren?"_s});
     EXPECT_EQ(t.fakes().shell.geoeffnet, QStringList{u"https://www.zandvorm.example/dateien/vexautop.exe"_s});
+#else
+    EXPECT_TRUE(t.fakes().dialoge.fragen.isEmpty());
+    EXPECT_TRUE(t.fakes().shell.geoeffnet.isEmpty()) << "no Windows installer on this system";
+    const QString wo = t.kern().Meldung(144).arg(
+        TAutomat::Programm, TAutomat::Schluessel + u"\\Settings"_s,
+        QDir::toNativeSeparators(TAutomat::geschwister(t.kern().orte().programmOrdner, false)));
+    EXPECT_EQ(t.fakes().dialoge.meldungen, QStringList{wo});
+    EXPECT_TRUE(wo.contains(u"vexauto"_s));
+#endif
     EXPECT_TRUE(t.fakes().shell.gestartet.isEmpty());
     EXPECT_EQ(t.fakes().scriptDialog.gezeigt, 0);
     EXPECT_TRUE(QFileInfo::exists(tippDatei()));
@@ -372,6 +384,7 @@ INSTANTIATE_TEST_SUITE_P(
                    }}),
     [](const ::testing::TestParamInfo<TFehltFall>& info) { return std::string(info.param.name); });
 
+#ifdef Q_OS_WIN
 TEST_F(Automat, NoToTheInstallQuestionEndsTheHandOver)
 {
     t.fakes().dialoge.antworten.enqueue(false);
@@ -380,6 +393,7 @@ TEST_F(Automat, NoToTheInstallQuestionEndsTheHandOver)
     EXPECT_TRUE(t.fakes().shell.geoeffnet.isEmpty());
     EXPECT_TRUE(t.fakes().shell.gestartet.isEmpty());
 }
+#endif
 
 struct TGeschwisterFall
 {

@@ -3,6 +3,7 @@
 #include "support/TDateiGrenze.h"
 #include "support/TTestKern.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -65,9 +66,9 @@ TEST_F(TippListe, AnEmptySheetStillSavesAndOpensTheHeading)
     EXPECT_EQ(t.fakes().shell.geoeffnet.size(), 1);
 }
 
-// A row with N1 but a missing cell is a conversion error at that row: nothing is written
-// or opened, an earlier list stays as it was.
-TEST_F(TippListe, AMissingStarStopsWithAConversionErrorAndKeepsTheOldList)
+// A row with N1 but a missing cell stops at that row and names the row and the cell: nothing
+// is written or opened, an earlier list stays as it was.
+TEST_F(TippListe, AMissingStarStopsNamingRowAndCellAndKeepsTheOldList)
 {
     QFile alt(pfad());
     ASSERT_TRUE(alt.open(QIODevice::WriteOnly));
@@ -80,10 +81,32 @@ TEST_F(TippListe, AMissingStarStopsWithAConversionErrorAndKeepsTheOldList)
         t.kern().tippListe().BitBtn7Click();
         FAIL() << "a row without stars must not make a list";
     } catch (const TFehler& fehler) {
-        EXPECT_EQ(fehler.text(), t.kern().Meldung(82).arg(QString()));
+        EXPECT_EQ(fehler.text(), t.kern().Meldung(143).arg(2).arg(1));
+        EXPECT_EQ(fehler.text(), u"Im 2. Tipp ist der 1. Stern leer: füllen Sie ihn aus oder leeren Sie die Reihe."_s);
     }
     EXPECT_EQ(lesen(pfad()), QByteArray("old list\r\n"));
     EXPECT_TRUE(t.fakes().shell.geoeffnet.isEmpty());
+}
+
+TEST_F(TippListe, AnEmptyNumberCellIsNamedToo)
+{
+    reihe(3, {u"4"_s, u"18"_s, u"23"_s, u"42"_s, u"49"_s, u"1"_s, u"2"_s});
+    t.kern().schein().setZelle(3, 3, QString());
+    try {
+        t.kern().tippListe().BitBtn7Click();
+        FAIL() << "a row with an empty number must not make a list";
+    } catch (const TFehler& fehler) {
+        EXPECT_EQ(fehler.text(), t.kern().Meldung(142).arg(3).arg(4));
+    }
+}
+
+// No program takes the list: it was written all the same, and the status bar says where.
+TEST_F(TippListe, AListNoProgramOpensIsNamedInTheStatusBar)
+{
+    t.fakes().shell.oeffnenGelingt = false;
+    t.kern().tippListe().BitBtn7Click();
+    EXPECT_TRUE(QFile::exists(pfad()));
+    EXPECT_EQ(t.kern().status().panel(1), t.kern().Meldung(141).arg(QDir::toNativeSeparators(pfad())));
 }
 
 TEST_F(TippListe, AFileThatCannotBeWrittenIsReportedAndNothingOpens)

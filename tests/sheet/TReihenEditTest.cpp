@@ -211,3 +211,30 @@ INSTANTIATE_TEST_SUITE_P(Regeln, Sternwahl,
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
+
+namespace {
+
+// OK in the dialog: the row's hit label and cross sum follow its new numbers at once, as when
+// a cell is left; they do not keep the texts of the row's old numbers.
+TEST_F(Reihenedit, AfterOkTheRowIsCheckedAtOnce)
+{
+    TFormFelder& f = t.kern().felder();
+    const int zahl[8] = {3, 5, 7, 20, 44, 0, 2, 9};
+    for (int i = 1; i <= 8; ++i)
+        f.Zahl[i] = zahl[i - 1];
+    f.sortieren = true;
+    zeile(3, {u"", u"", u"", u"", u"", u"2", u"9"});
+    schein().setTreffer(3, u"0"_s, false);
+    schein().setQuersumme(3, u"151"_s);
+    dialog({12, 3, 11, 5, 10}, TDialogErgebnis::Ok);
+
+    t.kern().reihenEdit().TippEditClick(3);
+
+    EXPECT_EQ(zellen(3), (QStringList{u"3"_s, u"5"_s, u"10"_s, u"11"_s, u"12"_s, u"2"_s, u"9"_s}));
+    EXPECT_EQ(schein().reihe(3).trefferText, u"2 + S1 + S2"_s);
+    EXPECT_TRUE(schein().reihe(3).trefferRot);
+    EXPECT_EQ(schein().reihe(3).quersumme, u"41"_s);
+    EXPECT_EQ(schein().farbe(3, 0), TZellFarbe::Limette);
+}
+
+} // namespace

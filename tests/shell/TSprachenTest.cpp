@@ -1,7 +1,11 @@
 #include "shell/TSprachen.h"
 
+#include "evaluation/TScheinpruefung.h"
 #include "generator/TOptionen.h"
+#include "shell/TDatum.h"
 #include "shell/TKern.h"
+#include "shell/TMeldungen.h"
+#include "stats/TDiagramm.h"
 #include "support/TFakeKomponenten.h"
 #include "support/TTestPorts.h"
 
@@ -455,4 +459,51 @@ TEST_F(Sprachen, AnyBytesAsFilesEndInMessagesNotInACrash)
         sprachen().DateiLaden1Click(basis(), u"xx"_s);
         EXPECT_EQ(fakes.dialoge.meldungen.size(), 5) << "no block of random bytes names a control";
     }
+}
+
+// After a switch nothing of the old language stays in what the program wrote at run time:
+// the chart caption and the current-draw line with its weekday and its cross sum.
+TEST_F(Sprachen, TextsWrittenAtRunTimeAreWrittenAnewInTheNewLanguage)
+{
+    fenster.dazu(u"Form1"_s, u"Label1"_s);
+    schreiben(TSprachen::Basisdatei, basisZeilen(fenster.controls));
+    QStringList englisch = TMeldungen::deutsch();
+    englisch[6] = u"Number distribution"_s;
+    englisch[8] = u"Cross sum: "_s;
+    schreiben(u"meldungen.txt.en"_s, englisch);
+
+    TFormFelder& f = kern->felder();
+    f.Datum1 = TDatum::aus(QDate(2020, 7, 31)); // a Friday
+    const int zahl[8] = {3, 5, 7, 20, 44, 0, 2, 9};
+    for (int i = 1; i <= 8; ++i)
+        f.Zahl[i] = zahl[i - 1];
+    kern->pruefung().ziehungZeigen(TScheinpruefung::TFormat::C);
+    kern->diagramm().setTitel([this] { return kern->Meldung(6); });
+    EXPECT_TRUE(kern->oberflaeche().text(u"Label35"_s).startsWith(u"Fr 31.07.20"_s));
+    EXPECT_EQ(kern->diagramm().titel(), u"Zahlenverteilung"_s);
+
+    sprachen().DateiLaden1Click(basis(), u"en"_s);
+
+    EXPECT_TRUE(kern->oberflaeche().text(u"Label29"_s).startsWith(u"Fri 31.07.20    3  5  7"_s))
+        << kern->oberflaeche().text(u"Label29"_s).toStdString();
+    EXPECT_EQ(kern->oberflaeche().text(u"Label35"_s), kern->oberflaeche().text(u"Label29"_s));
+    EXPECT_EQ(kern->oberflaeche().text(u"Label13"_s), u"Cross sum: 79"_s);
+    EXPECT_EQ(kern->diagramm().titel(), u"Number distribution"_s);
+
+    schreiben(u"meldungen.txt.de"_s, TMeldungen::deutsch());
+    sprachen().DateiLaden1Click(basis(), u"de"_s);
+    EXPECT_TRUE(kern->oberflaeche().text(u"Label35"_s).startsWith(u"Fr 31.07.20"_s));
+    EXPECT_EQ(kern->oberflaeche().text(u"Label13"_s), u"Quersumme: 79"_s);
+    EXPECT_EQ(kern->diagramm().titel(), u"Zahlenverteilung"_s);
+}
+
+// Every language of the menu has a locale of its own for its day names and Qt's own texts.
+TEST_P(SprachHandler, HasALocaleOfItsOwn)
+{
+    const QLocale gebiet = TSprachen::gebietsschema(GetParam().code);
+    EXPECT_EQ(gebiet.language() == QLocale::German, GetParam().code == u"de"_s) << GetParam().code.toStdString();
+    EXPECT_EQ(gebiet.textDirection() == Qt::RightToLeft, GetParam().nummer == TSprachen::Arabisch);
+    const QString tag = TDatum::wochentagKurz(QDate(2020, 7, 31), gebiet);
+    EXPECT_FALSE(tag.isEmpty());
+    EXPECT_FALSE(tag.endsWith(u'.'));
 }

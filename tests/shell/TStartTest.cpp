@@ -795,15 +795,15 @@ TEST_P(TReparaturAngebot, SaysWhereAndRepairsOnlyWhenAsked)
 
     t.kern().start().SpracheSetzen();
     ASSERT_EQ(t.fakes().dialoge.fragen.size(), 1);
-    EXPECT_TRUE(t.fakes().dialoge.fragen[0].startsWith(
-        u"1 von 3 Einträgen in "_s + QDir::toNativeSeparators(t.kern().zahlenPfad()) +
-        u" sind beschädigt: Eintrag 2 (Zahl außerhalb von 1 bis 50)."_s))
+    EXPECT_TRUE(t.fakes().dialoge.fragen[0].startsWith(u"1 von 3 Einträgen in "_s +
+                                                       QDir::toNativeSeparators(t.kern().zahlenPfad()) +
+                                                       u" sind beschädigt: Eintrag 2 (Zahl außerhalb von 1 bis 50)."_s))
         << t.fakes().dialoge.fragen[0].toStdString();
     const QString kopie = t.kern().zahlenPfad() + u".beschaedigt"_s;
-    EXPECT_TRUE(t.fakes().dialoge.fragen[0].endsWith(t.kern().Meldung(149).arg(QDir::toNativeSeparators(kopie))));
+    EXPECT_TRUE(t.fakes().dialoge.fragen[0].endsWith(t.kern().Meldung(170).arg(QDir::toNativeSeparators(kopie))));
     if (GetParam()) {
         EXPECT_EQ(t.fakes().dialoge.meldungen,
-                  QStringList{t.kern().Meldung(150).arg(2).arg(1).arg(QDir::toNativeSeparators(kopie))});
+                  QStringList{t.kern().Meldung(171).arg(2).arg(1).arg(QDir::toNativeSeparators(kopie))});
         EXPECT_EQ(TZiehungsDatei(t.kern().zahlenPfad()).lesen(), gesund);
         EXPECT_TRUE(QFile::exists(kopie));
     } else {

@@ -249,7 +249,7 @@ INSTANTIATE_TEST_SUITE_P(
         TErgebnis{"Dreier", &TStatistiken::Button3Click, 1, 48, jeEins({1, 10, 11}), 0, TFaerbung::Serie, false, 0, 1,
                   u"Ziehungen : 2        Dreier gefunden :  3", TFeldWahl::StartUndEnde, true},
         TErgebnis{"Vierer", &TStatistiken::Button4Click, 1, 50, jeEins({10}), 0, TFaerbung::Serie, true, 0, 0,
-                  u"Ziehungen : 2        Vierer gefunden!1", TFeldWahl::StartUndEnde, true},
+                  u"Ziehungen : 2        Vierer gefunden :  1", TFeldWahl::StartUndEnde, true},
         // C's numbers 1, B's numbers 2, all others (A's too) N + 1 = 3
         TErgebnis{"Ueberfaellig",
                   &TStatistiken::Button5Click,
@@ -261,7 +261,7 @@ INSTANTIATE_TEST_SUITE_P(
                   false,
                   1,
                   3,
-                  u"Welche Zahl ist überfällig, wurde als seit wievielen Ziehungen nicht gezogen?",
+                  u"Welche Zahl ist überfällig, wurde also seit wievielen Ziehungen nicht gezogen?",
                   TFeldWahl::StartUndEnde,
                   true},
         TErgebnis{"Sterne",
@@ -336,7 +336,7 @@ struct TVergleich
 {
     const char* name;
     TOperation op;
-    TZiehung letzte; // stored between the other two
+    TZiehung letzte;  // stored between the other two
     TZiehung gesehen; // the last draw of the window the statistics read
     int gewinn;
     std::array<bool, 5> treffer;
@@ -449,7 +449,7 @@ INSTANTIATE_TEST_SUITE_P(Faelle, LeeresFenster,
                                            TLeer{"Dreier", &TStatistiken::Button3Click, 48, 0, false,
                                                  u"Ziehungen : 0        Dreier gefunden :  0"},
                                            TLeer{"Vierer", &TStatistiken::Button4Click, 50, 0, true,
-                                                 u"Ziehungen : 0        Vierer gefunden!0"},
+                                                 u"Ziehungen : 0        Vierer gefunden :  0"},
                                            TLeer{"Ueberfaellig", &TStatistiken::Button5Click, 50, 1, false, nullptr},
                                            TLeer{"Sterne", &TStatistiken::SpeedButton3Click, 12, 0, false, nullptr},
                                            TLeer{"SterneOffen", &TStatistiken::Button8Click, 12, 0, false, nullptr}),
@@ -750,7 +750,7 @@ TEST_P(Tippverteilung, ZaehltDieZahlenDesScheinsBisZumErstenLeerenFeld)
     EXPECT_FALSE(achse.automatisch);
     EXPECT_EQ(achse.minimum, *std::min_element(erwartet.begin(), erwartet.end()));
     EXPECT_EQ(achse.maximum, *std::max_element(erwartet.begin(), erwartet.end()));
-    EXPECT_EQ(t.kern().diagramm().titel(), u"Zahlenverteilung des Tippes"_s);
+    EXPECT_EQ(t.kern().diagramm().titel(), u"Zahlenverteilung des Tipps"_s);
     EXPECT_EQ(t.kern().oberflaeche().seite(), u"TabSheet5"_s);
     EXPECT_FALSE(t.sanduhr.sichtbar);
 }

@@ -78,10 +78,12 @@ void TLiteraleBerechnung::Label28Click()
     m_kern.oberflaeche().setText(Knopf, m_kern.Meldung(20));
     m_laeuft = true;
     m_gesichert = false;
+    m_gezeigtGesichert = false;
     try {
         rechnen();
     } catch (...) {
         wiederherstellen();
+        gezeigteZiehungZurueck();
         m_kern.ereignisse().sanduhr(false);
         f.Berechnunglaeuft = false;
         f.sortieren = true;
@@ -102,6 +104,17 @@ void TLiteraleBerechnung::wiederherstellen()
     o.setUpDown(5, m_start5);
     o.setUpDown(6, m_start6);
     m_gesichert = false;
+}
+
+void TLiteraleBerechnung::gezeigteZiehungZurueck()
+{
+    if (!m_gezeigtGesichert)
+        return;
+    TFormFelder& f = m_kern.felder();
+    f.Datum1 = m_gezeigtDatum;
+    for (int i = 1; i <= 8; ++i)
+        f.Zahl[i] = m_gezeigtZahl[i];
+    m_gezeigtGesichert = false;
 }
 
 void TLiteraleBerechnung::rechnen()
@@ -130,6 +143,10 @@ void TLiteraleBerechnung::rechnen()
         VorvorletzteZiehung[i] = f.Zahl[i];
     o.setDateTimePicker(1, datum);
     m_kern.pruefung().SpeedButton5Click();
+    m_gezeigtDatum = f.Datum1;
+    for (int i = 1; i <= 8; ++i)
+        m_gezeigtZahl[i] = f.Zahl[i];
+    m_gezeigtGesichert = true;
     m_kern.schein().SpeedButton11Click();
     for (int r = 1; r <= 12; ++r)
         for (int i = 1; i <= 5; ++i)
@@ -160,6 +177,7 @@ void TLiteraleBerechnung::rechnen()
         if (e == TDialogErgebnis::Rechnen) {
             ListeUebernehmen();
         } else if (e != TDialogErgebnis::Ok) {
+            gezeigteZiehungZurueck();
             m_kern.ereignisse().sanduhr(false);
             m_kern.oberflaeche().setText(Knopf, f.Tippsberechnen);
             f.sortieren = true;
@@ -178,6 +196,7 @@ void TLiteraleBerechnung::rechnen()
     }
     if (verschiedene < 5) {
         status(m_kern.Meldung(verschiedene == 0 ? 80 : 81));
+        gezeigteZiehungZurueck();
         m_kern.ereignisse().sanduhr(false);
         m_kern.oberflaeche().setText(Knopf, f.Tippsberechnen);
         f.sortieren = true;
@@ -227,6 +246,7 @@ void TLiteraleBerechnung::rechnen()
         m_gezogen = 0;
     }
     f.sortieren = true;
+    gezeigteZiehungZurueck();
     m_kern.pruefung().Komplettcheck();
     m_kern.ereignisse().sanduhr(false);
     status(m_kern.Meldung(f.Lauf < f.LaufMax ? 30 : 29));

@@ -39,6 +39,7 @@ private:
     bool historieOhne(double von, double bis, int n);
     bool stoppen() const;
     void wiederherstellen();
+    void gezeigteZiehungZurueck();
 
     TKern& m_kern;
     bool m_laeuft = false;
@@ -51,6 +52,11 @@ private:
     TFeld<TFeld<int, 1, 5>, 1, 12> Scheinzahlen;
     TFeld<int, 1, 7> Reihe;
     int m_gezogen = 0;
+
+    // The draw the header shows: the final sheet check compares with it.
+    bool m_gezeigtGesichert = false;
+    double m_gezeigtDatum = 0;
+    TFeld<int, 1, 8> m_gezeigtZahl;
 
     bool m_gesichert = false;
     bool m_start8 = false;

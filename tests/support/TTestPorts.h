@@ -61,10 +61,11 @@ class TFakeShell : public IShell
 public:
     QStringList geoeffnet;
     QList<std::pair<QString, QStringList>> gestartet;
+    bool oeffnenGelingt = true; // false: no program takes the document
     bool oeffnen(const QString& was) override
     {
         geoeffnet.append(was);
-        return true;
+        return oeffnenGelingt;
     }
     bool starten(const QString& programm, const QStringList& argumente) override
     {
