@@ -158,3 +158,22 @@ Importar tabla de premios…
 %1 sorteos con premios añadidos, %2 sustituidos, %3 sin cambios, %4 rechazados.
 importe ilegible
 La cabecera no nombra todas las columnas date, 5+2, 5+1, 5, 4+2, 4+1, 4, 3+2, 3+1, 2+2, 3, 1+2, 2+1, 2; no se ha tomado nada.
+%1 no es un archivo normal; la exportación solo escribe en un archivo nuevo o en uno normal.
+%1 es un archivo del programa y no se sobrescribe; elija otro archivo para la exportación.
+Los datos de sorteos están ocupados en este momento (%1); inténtelo de nuevo dentro de un momento.
+%1 de %2 entradas de %3 están dañadas: %4.
+entrada %1 (%2)
+la fecha no es un número
+fecha anterior al primer sorteo del 13 de febrero de 2004
+fecha posterior a hoy
+fuera del orden de las fechas
+y %1 más
+Las estadísticas, el cálculo, la comprobación, la búsqueda y los análisis pasan por alto las entradas dañadas; las entradas fuera de orden se leen en su lugar. ¿Repararlas ahora? El archivo antiguo se conserva como %1.
+Los datos de sorteos se han reparado: %1 sorteos conservados, %2 entradas dañadas o duplicadas eliminadas. El archivo antiguo se conserva como %3.
+Hasta que se reparen, no se añade, cambia ni borra ningún sorteo: el programa ofrece la reparación en su próximo inicio, o use «eurovek-cli repair».
+Los datos de sorteos no están dañados; no hay nada que reparar.
+Tiempo agotado: ninguna respuesta completa tras %1 s
+Demasiadas redirecciones (más de %1)
+No se sigue una redirección a %1 (solo http y https, nunca de https a http)
+Se rechazó el certificado del servidor: %1
+La respuesta supera los %1 KB y se interrumpió

@@ -158,3 +158,22 @@ Importuj tabelę wypłat…
 Losowania z wypłatami: dodano %1, zastąpiono %2, bez zmian %3, odrzucono %4.
 kwota nieczytelna
 Nagłówek nie wymienia wszystkich kolumn date, 5+2, 5+1, 5, 4+2, 4+1, 4, 3+2, 3+1, 2+2, 3, 1+2, 2+1, 2; niczego nie przejęto.
+%1 nie jest zwykłym plikiem; eksport zapisuje tylko do nowego lub zwykłego pliku.
+%1 jest plikiem programu i nie zostanie nadpisany; wybierz inny plik do eksportu.
+Dane losowań są w tej chwili zajęte (%1); spróbuj ponownie za chwilę.
+Uszkodzone wpisy w %3: %1 z %2: %4.
+wpis %1 (%2)
+data nie jest liczbą
+data wcześniejsza niż pierwsze losowanie 13 lutego 2004
+data późniejsza niż dzisiaj
+poza kolejnością dat
+i %1 więcej
+Uszkodzone wpisy są pomijane w statystykach, obliczaniu, sprawdzaniu, wyszukiwaniu i analizach; wpisy poza kolejnością są odczytywane na swoim miejscu. Naprawić teraz? Stary plik zostanie zachowany jako %1.
+Dane losowań zostały naprawione: zachowano losowań: %1, usunięto uszkodzonych lub zdublowanych wpisów: %2. Stary plik zachowano jako %3.
+Dopóki dane nie zostaną naprawione, żadne losowanie nie zostanie dodane, zmienione ani usunięte: program zaproponuje naprawę przy następnym uruchomieniu, można też użyć „eurovek-cli repair”.
+Dane losowań nie są uszkodzone; nie ma nic do naprawienia.
+Przekroczono limit czasu: brak pełnej odpowiedzi po %1 s
+Zbyt wiele przekierowań (więcej niż %1)
+Przekierowanie do %1 nie jest wykonywane (tylko http i https, nigdy z https do http)
+Certyfikat serwera został odrzucony: %1
+Odpowiedź jest większa niż %1 KB i została przerwana

@@ -1,19 +1,23 @@
 #include "TFuzzKern.h"
 
 #include "history/TCsvAustausch.h"
+#include "shell/TDatum.h"
 
 #include <algorithm>
 
 // The CSV import on arbitrary bytes: every draw it accepts is valid under the rules of its
-// date, a merge keeps the history in date order without duplicates, and what it accepted
-// survives an export and a second import unchanged.
+// date and dated from the first draw to today, a merge keeps the history in date order
+// without duplicates, and what it accepted survives an export and a second import unchanged.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
 {
-    const TCsvLesung lesung = TCsvAustausch::lesen(fuzzBytes(daten, groesse));
+    const QDate heute(2026, 12, 13);
+    const TCsvLesung lesung = TCsvAustausch::lesen(fuzzBytes(daten, groesse), heute);
     if (lesung.kopfUnvollstaendig)
         FUZZ_PRUEFEN(lesung.ziehungen.isEmpty());
-    for (const TZiehung& z : lesung.ziehungen)
+    for (const TZiehung& z : lesung.ziehungen) {
         FUZZ_PRUEFEN(z.werteGueltig(12));
+        FUZZ_PRUEFEN(z.Datum >= TDatum::aus(TDatum::Erstziehung) && z.Datum <= TDatum::aus(heute));
+    }
 
     QVector<TZiehung> historie;
     const TImportBericht bericht = TCsvAustausch::zusammenfuehren(historie, lesung);
@@ -24,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
                      return a.Datum == b.Datum;
                  }) == historie.cend());
 
-    const TCsvLesung wieder = TCsvAustausch::lesen(TCsvAustausch::exportText(historie));
+    const TCsvLesung wieder = TCsvAustausch::lesen(TCsvAustausch::exportText(historie), heute);
     FUZZ_PRUEFEN(wieder.abgelehnt.isEmpty());
     QVector<TZiehung> zweite = historie;
     const TImportBericht nochmal = TCsvAustausch::zusammenfuehren(zweite, wieder);

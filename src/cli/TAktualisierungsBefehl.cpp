@@ -4,6 +4,7 @@
 #include "cli/TAusgabe.h"
 #include "cli/TKonsolenLauf.h"
 #include "history/TAktualisierung.h"
+#include "history/TNetzMeldung.h"
 
 using namespace Qt::StringLiterals;
 
@@ -53,7 +54,15 @@ TErgebnis TAktualisierungsBefehl::ausfuehren(TKonsolenLauf& lauf, const TArgumen
         ergebnis.fehlgeschlagen = true;
     } else if (http.anfragen() > 0 && http.fehlschlaege() == http.anfragen()) {
         ergebnis.fehlgeschlagen = true;
-        ergebnis.fehler = u"the draw service could not be reached: "_s + http.letzterFehler();
+        ergebnis.fehler = u"the draw service could not be reached: "_s +
+                          TNetzMeldung::text(http.letzterFehlschlag(), kern.meldungen());
+    } else {
+        // Failures that a working fallback or later requests hid are told all the same: a
+        // refused certificate or a time-out the player would want to know of.
+        for (const TKonsolenHttp::TFehlschlag& f : http.fehlschlagArten())
+            TKonsolenLauf::warnen(u"%1 of %2 requests failed: %3"_s.arg(f.anzahl)
+                                      .arg(http.anfragen())
+                                      .arg(TNetzMeldung::text(f.antwort, kern.meldungen())));
     }
     return ergebnis;
 }

@@ -17,6 +17,8 @@ struct TErgebnis
 
     QJsonObject daten;
     bool fehlgeschlagen = false;
+    // Ran without error but did nothing (exit status 3): a script must not take it for a result.
+    bool nichtsGetan = false;
     QString fehler;
 };
 

@@ -9,6 +9,7 @@
 #include "cli/TKonsolenLauf.h"
 #include "cli/TPruefBefehl.h"
 #include "cli/TQuotenImportBefehl.h"
+#include "cli/TReparaturBefehl.h"
 #include "cli/TStatistikBefehl.h"
 #include "cli/TSuchBefehl.h"
 #include "cli/TTippsBefehl.h"
@@ -58,6 +59,7 @@ TBefehle::TBefehle()
     m_befehle.push_back(std::make_unique<TImportBefehl>());
     m_befehle.push_back(std::make_unique<TQuotenImportBefehl>());
     m_befehle.push_back(std::make_unique<TExportBefehl>());
+    m_befehle.push_back(std::make_unique<TReparaturBefehl>());
 }
 
 TBefehle::~TBefehle() = default;
@@ -81,7 +83,8 @@ QString TBefehle::uebersicht() const
             u"Dates: YYYY-MM-DD or dd.mm.yyyy.\n"_s
             u"search and analyse answer every \"go on\" question Yes; analyse still writes its report to "_s
             u"Test.rtf in Home, and nothing is opened.\n"_s
-            u"Exit status: 0 success, 1 data or file error, 2 bad arguments.\n"_s
+            u"Exit status: 0 success, 1 data or file error, 2 bad arguments, 3 nothing done (tips computed no "
+            u"row, an import took no line, a statistic found no draw).\n"_s
             u"\"eurovek-cli COMMAND --help\" describes one command."_s;
     return text;
 }
@@ -157,6 +160,10 @@ int TBefehle::lauf(const QStringList& argumente)
                           einstellungenGenannt);
 
     TErgebnis ergebnis = befehl->ausfuehren(konsole, args);
+    // Damaged records were passed over: said before the result, which they may have changed.
+    const THistorie& historie = konsole.kern().historie();
+    if (const TSchaden* schaden = historie.bekannterSchaden(); schaden && schaden->beschaedigt())
+        TKonsolenLauf::warnen(historie.ablehnung(*schaden));
     // An error the core showed through its dialog port (already on stderr) fails the run too.
     if (!konsole.dialoge().fehlerTexte().isEmpty())
         ergebnis.fehlgeschlagen = true;
@@ -170,5 +177,7 @@ int TBefehle::lauf(const QStringList& argumente)
     }
     if (!ergebnis.fehler.isEmpty())
         TKonsolenDialoge::melden(ergebnis.fehler);
-    return ergebnis.fehlgeschlagen ? 1 : 0;
+    if (ergebnis.fehlgeschlagen)
+        return 1;
+    return ergebnis.nichtsGetan ? 3 : 0;
 }

@@ -46,11 +46,10 @@ TErgebnis TImportBefehl::ausfuehren(TKonsolenLauf& lauf, const TArgumente& a) co
     if (adresse) {
         THttpAnfrage anfrage = TAktualisierung::anfrageUeberProxy(kern.optionen(), kern.meldungen());
         anfrage.adresse = quelle;
-        bericht = TCsvAustausch::adresseImportieren(kern.http(), anfrage, kern.historie().datei(), kern.meldungen());
+        bericht = TCsvAustausch::adresseImportieren(kern.http(), anfrage, kern.historie(), kern.meldungen());
     } else {
-        bericht = TCsvAustausch::importieren(quelle, kern.historie().datei());
+        bericht = TCsvAustausch::importieren(quelle, kern.historie());
     }
-    kern.historie().verwerfen();
 
     QJsonArray abgelehnt;
     bool kopfUnvollstaendig = false;
@@ -71,6 +70,8 @@ TErgebnis TImportBefehl::ausfuehren(TKonsolenLauf& lauf, const TArgumente& a) co
         ergebnis.fehlgeschlagen = true;
         ergebnis.fehler = quelle + u": "_s + kern.Meldung(79);
     }
+    // Every line refused (or none there): the history is as it was.
+    ergebnis.nichtsGetan = bericht.hinzugefuegt + bericht.ersetzt + bericht.unveraendert == 0;
     return ergebnis;
 }
 

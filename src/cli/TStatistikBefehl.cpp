@@ -7,6 +7,7 @@
 #include "sheet/TTippDateien.h"
 #include "stats/TStatistiken.h"
 
+#include <algorithm>
 #include <array>
 
 using namespace Qt::StringLiterals;
@@ -112,8 +113,12 @@ TErgebnis TStatistikBefehl::ausfuehren(TKonsolenLauf& lauf, const TArgumente& a)
     const TAchse& achse = d.links();
     const QJsonValue bereich =
         achse.automatisch ? QJsonValue(u"auto"_s) : QJsonObject{{u"min"_s, achse.minimum}, {u"max"_s, achse.maximum}};
-    return {
+    TErgebnis ergebnis{
         QJsonObject{{u"statistic"_s, name}, {u"caption"_s, d.titel()}, {u"axis"_s, bereich}, {u"points"_s, punkte}}};
+    // Nothing counted: no draw lies in the window of dates.
+    ergebnis.nichtsGetan =
+        !tipps && std::all_of(d.Series2().cbegin(), d.Series2().cend(), [](const TPunkt& p) { return p.y == 0; });
+    return ergebnis;
 }
 
 QStringList TStatistikBefehl::alsText(const QJsonObject& daten) const

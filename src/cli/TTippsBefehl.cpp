@@ -6,6 +6,7 @@
 #include "cli/TKonsolenLauf.h"
 #include "generator/TBerechnung.h"
 #include "generator/TGlueckszahl.h"
+#include "sheet/TTippSchein.h"
 
 using namespace Qt::StringLiterals;
 
@@ -71,13 +72,19 @@ TErgebnis TTippsBefehl::ausfuehren(TKonsolenLauf& lauf, const TArgumente& a) con
     kern.berechnung().Label28Click();
 
     const TFormFelder& f = kern.felder();
+    // The count may step past the budget inside the last attempt; no more were made than it allows.
     QJsonObject daten{{u"rows"_s, TAusgabe::schein(kern.schein())},
                       {u"status"_s, kern.status().panel(1)},
-                      {u"attempts"_s, f.Lauf},
+                      {u"attempts"_s, qMin(f.Lauf, f.LaufMax)},
                       {u"budget"_s, f.LaufMax}};
     if (glueckszahl)
         daten.insert(u"lucky"_s, *glueckszahl);
-    return {daten};
+    int berechnet = 0;
+    for (int r = 1; r <= TTippSchein::Reihen; ++r)
+        berechnet += !kern.schein().Gesperrt(r) && !kern.schein().zelle(r, 0).isEmpty();
+    TErgebnis ergebnis{daten};
+    ergebnis.nichtsGetan = berechnet == 0;
+    return ergebnis;
 }
 
 QStringList TTippsBefehl::alsText(const QJsonObject& daten) const

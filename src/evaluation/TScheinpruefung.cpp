@@ -3,6 +3,7 @@
 #include "evaluation/TAnalyse.h"
 #include "evaluation/TGewinnanzeige.h"
 #include "evaluation/TReihenTreffer.h"
+#include "history/TProzessSperre.h"
 #include "platform/IDialoge.h"
 #include "platform/IKlang.h"
 #include "shell/TDatum.h"
@@ -198,7 +199,10 @@ void TScheinpruefung::SpeedButton5Click()
     THistorie& historie = m_kern.historie();
     if (!historie.datei().existiert()) {
         m_kern.dialoge().meldung(m_kern.Meldung(17));
-        historie.datei().anlegen();
+        {
+            TProzessSperre sperre(historie);
+            historie.datei().anlegen();
+        }
         historie.verwerfen();
         return;
     }

@@ -2,6 +2,9 @@
 
 #include "evaluation/TScheinpruefung.h"
 #include "history/THistorienSperre.h"
+#include "history/TNetzMeldung.h"
+#include "history/TProzessSperre.h"
+#include "history/TSchadensPruefung.h"
 #include "history/TZiehungsDatei.h"
 #include "platform/IDialoge.h"
 #include "platform/IEreignisse.h"
@@ -12,6 +15,8 @@
 #include "shell/TSprachen.h"
 #include "shell/TTextZeilen.h"
 #include "shell/TZahlText.h"
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -111,6 +116,9 @@ QString TAktualisierung::ersatzAdresse(const QString& host, const QDate& datum)
 void TAktualisierung::SpeedButton8Click()
 {
     m_kern.oberflaeche().setSichtbar(SpeedButton8, false);
+    // A request that trickles would otherwise hold the stop until its deadline.
+    if (m_kern.ports().http)
+        m_kern.http().abbrechen();
 }
 
 bool TAktualisierung::hostGesetzt() const
@@ -140,9 +148,15 @@ void TAktualisierung::einlesen(const TZiehungsDatei& datei)
     TOptionen& o = m_kern.optionen();
     TStatusLeiste& status = m_kern.status();
 
-    if (!datei.existiert())
-        datei.anlegen();
-    const QVector<TZiehung> alle = datei.lesen();
+    const QVector<TZiehung> alle = [&] {
+        TProzessSperre sperre(m_kern.historie());
+        if (!datei.existiert())
+            datei.anlegen();
+        return datei.lesen();
+    }();
+    // A damaged record dated in the future would end every update before its first request,
+    // and new draws appended after damaged ones would be lost in a repair's reckoning.
+    unbeschaedigt(alle);
     if (!alle.isEmpty() && alle.constLast().Datum > 0)
         o.setDateTimePicker(1, alle.constLast().Datum); // a date the picker refuses is ignored
     // The request date is shown by the picker but kept here: a date the user picks while the
@@ -158,6 +172,7 @@ void TAktualisierung::einlesen(const TZiehungsDatei& datei)
         // cmbMethod is not passed on: whatever it shows, the client verifies the server and
         // offers TLS 1.2 or later only.
         THttpAnfrage anfrage = anfrageUeberProxy(o, m_kern.meldungen());
+        anfrage.maxGroesse = MaxAntwort;
         // Read anew for every request, as the user may change them meanwhile.
         const QString primaer = o.text(u"HostEdit"_s).trimmed();
         const QString ersatz = o.text(u"HostEdit2"_s).trimmed();
@@ -172,11 +187,18 @@ void TAktualisierung::einlesen(const TZiehungsDatei& datei)
             anfrage.adresse = primaerAdresse(primaer, datum);
             antwort = m_kern.http().holen(anfrage);
         }
-        if (antwort.fehler && !ersatz.isEmpty()) {
+        QString zeile = antwort.fehler ? TNetzMeldung::text(antwort, m_kern.meldungen()) : antwort.statusZeile;
+        if (antwort.fehler && !ersatz.isEmpty() && antwort.ursache != THttpUrsache::Abgebrochen) {
+            const bool mitUrsache = antwort.ursache != THttpUrsache::Keine;
+            const QString ersterFehler = zeile;
             anfrage.adresse = ersatzAdresse(ersatz, datum);
             antwort = m_kern.http().holen(anfrage);
+            zeile = antwort.fehler ? TNetzMeldung::text(antwort, m_kern.meldungen()) : antwort.statusZeile;
+            // A working fallback must not hide why the first service failed (a refused certificate).
+            if (!antwort.fehler && mitUrsache)
+                zeile += u" ("_s + ersterFehler + u')';
         }
-        status.setPanel(0, antwort.statusZeile);
+        status.setPanel(0, zeile);
         status.setPanel(1, m_kern.Meldung(2));
 
         if (!antwort.fehler) {
@@ -204,7 +226,26 @@ bool TAktualisierung::speichern(const TZiehungsDatei& datei, const QString& text
     f.Datum1 = tag;
     m_kern.oberflaeche().setText(u"Label29"_s,
                                  TDatum::kurzMitTag(TDatum::nach(tag), m_kern.sprachen().gebietsschema()) + u"   "_s);
-    datei.anhaengen(*neue);
+    {
+        // The lock is held per reply, not for the whole run, so other processes read and write
+        // between the requests; the file is read again under it, as one of them may have
+        // stored draws meanwhile.
+        TProzessSperre sperre(m_kern.historie());
+        QVector<TZiehung> alle = datei.existiert() ? datei.lesen() : QVector<TZiehung>();
+        unbeschaedigt(alle);
+        if (alle.isEmpty() || tag > alle.constLast().Datum) {
+            datei.anhaengen(*neue);
+        } else if (std::none_of(alle.cbegin(), alle.cend(), [tag](const TZiehung& z) { return z.Datum == tag; })) {
+            // Draws of later dates arrived meanwhile: this one goes to its place in date order.
+            qsizetype stelle = 0;
+            while (stelle < alle.size() && alle.at(stelle).Datum < tag)
+                ++stelle;
+            for (const TZiehung& z : *neue)
+                alle.insert(stelle++, z);
+            datei.neuSchreiben(alle);
+        }
+        // Otherwise the date is stored already (imported meanwhile) and stays as it is.
+    }
     m_kern.historie().verwerfen();
     f.aktDatum = tag;
     return true;
@@ -220,6 +261,14 @@ THttpAnfrage TAktualisierung::anfrageUeberProxy(const TOptionen& o, const TMeldu
     anfrage.proxyHost = o.text(u"ProxyHostEdit"_s).trimmed();
     anfrage.proxyPort = static_cast<quint16>(*port);
     return anfrage;
+}
+
+void TAktualisierung::unbeschaedigt(const QVector<TZiehung>& saetze)
+{
+    THistorie& historie = m_kern.historie();
+    const TSchaden schaden = TSchadensPruefung::pruefen(saetze, historie.heute());
+    if (schaden.beschaedigt())
+        throw TFehler(historie.ablehnung(schaden));
 }
 
 bool TAktualisierung::schritt(double& tag)

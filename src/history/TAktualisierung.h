@@ -47,6 +47,8 @@ public:
     static THttpAnfrage anfrageUeberProxy(const TOptionen& optionen, const TMeldungen& meldungen);
 
     static QString primaerAdresse(const QString& host, const QDate& datum);
+    // The largest reply of a draw day taken: a line or two of numbers, with room to spare.
+    static constexpr qint64 MaxAntwort = 8 * 1024;
     static QString ersatzAdresse(const QString& host, const QDate& datum);
 
 private:
@@ -56,6 +58,8 @@ private:
     // Steps the request date and shows it in DateTimePicker1; false when the picker refuses it.
     bool schritt(double& tag);
     bool hostGesetzt() const;
+    // Throws TFehler when the records read are damaged: the update writes nothing then.
+    void unbeschaedigt(const QVector<TZiehung>& saetze);
 
     TKern& m_kern;
 };

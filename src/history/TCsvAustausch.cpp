@@ -1,12 +1,16 @@
 #include "history/TCsvAustausch.h"
 
 #include "generator/TSpielregeln.h"
+#include "history/TExportZiel.h"
+#include "history/TNetzMeldung.h"
+#include "history/TProzessSperre.h"
 #include "history/TZiehungsDatei.h"
 #include "platform/IHttp.h"
 #include "shell/TDateiSchreiber.h"
 #include "shell/TDatum.h"
 #include "shell/TFehler.h"
 #include "shell/TMeldungen.h"
+#include "shell/TZahlText.h"
 
 #include <QFile>
 #include <QHash>
@@ -65,7 +69,7 @@ bool gleicheWerte(const TZiehung& a, const TZiehung& b)
 
 } // namespace
 
-TCsvLesung TCsvAustausch::lesen(const QByteArray& inhalt)
+TCsvLesung TCsvAustausch::lesen(const QByteArray& inhalt, const QDate& heute)
 {
     TCsvLesung lesung;
     const QStringList zeilen = entschluesseln(inhalt).split(u'\n');
@@ -118,12 +122,21 @@ TCsvLesung TCsvAustausch::lesen(const QByteArray& inhalt)
             ablehnen(TCsvGrund::DatumUnlesbar);
             continue;
         }
+        // A draw the game never had: an update would find nothing to fetch after a future one.
+        if (datum < TDatum::Erstziehung) {
+            ablehnen(TCsvGrund::DatumVorErster);
+            continue;
+        }
+        if (datum > heute) {
+            ablehnen(TCsvGrund::DatumNachHeute);
+            continue;
+        }
         std::array<int, 7> wert{};
         int unlesbar = 0;
         for (int i = 1; i < 8 && !unlesbar; ++i) {
-            bool ok = false;
-            wert[static_cast<size_t>(i - 1)] = ohneAnfuehrung(felder.at(spalte[static_cast<size_t>(i)])).toInt(&ok);
-            if (!ok)
+            const auto zahl = zahlAus(ohneAnfuehrung(felder.at(spalte[static_cast<size_t>(i)])));
+            wert[static_cast<size_t>(i - 1)] = zahl.value_or(0);
+            if (!zahl)
                 unlesbar = i;
         }
         const int sternMax = TSpielregeln::sternMaxAm(datum);
@@ -204,7 +217,7 @@ TImportBericht TCsvAustausch::zusammenfuehren(QVector<TZiehung>& historie, const
     return bericht;
 }
 
-TImportBericht TCsvAustausch::importieren(const QString& csvPfad, const TZiehungsDatei& historie)
+TImportBericht TCsvAustausch::importieren(const QString& csvPfad, THistorie& historie)
 {
     QFile csv(csvPfad);
     if (!csv.open(QIODevice::ReadOnly))
@@ -233,29 +246,36 @@ QByteArray TCsvAustausch::holen(IHttp& http, THttpAnfrage anfrage, const TMeldun
     const THttpAntwort antwort = http.holen(anfrage);
     if (antwort.zuGross)
         throw TFehler(m.Meldung(137).arg(adresse, QString::number(MaxGroesse / (1024 * 1024))));
-    // An error status says more as its status line than as Qt's text about it.
     if (antwort.fehler)
-        throw TFehler(m.Meldung(136).arg(
-            adresse, antwort.status >= 400 || antwort.fehlerText.isEmpty() ? antwort.statusZeile : antwort.fehlerText));
+        throw TFehler(m.Meldung(136).arg(adresse, TNetzMeldung::text(antwort, m)));
     return antwort.inhalt;
 }
 
-TImportBericht TCsvAustausch::adresseImportieren(IHttp& http, const THttpAnfrage& anfrage,
-                                                 const TZiehungsDatei& historie, const TMeldungen& meldungen)
+TImportBericht TCsvAustausch::adresseImportieren(IHttp& http, const THttpAnfrage& anfrage, THistorie& historie,
+                                                 const TMeldungen& meldungen)
 {
     return inhaltImportieren(holen(http, anfrage, meldungen), historie);
 }
 
-TImportBericht TCsvAustausch::inhaltImportieren(const QByteArray& inhalt, const TZiehungsDatei& historie)
+TImportBericht TCsvAustausch::inhaltImportieren(const QByteArray& inhalt, THistorie& historie)
 {
-    const TCsvLesung lesung = lesen(inhalt);
-    QVector<TZiehung> alle = historie.existiert() ? historie.lesen() : QVector<TZiehung>();
-    const QVector<TZiehung> vorher = alle;
-    TImportBericht bericht = zusammenfuehren(alle, lesung);
+    const TCsvLesung lesung = lesen(inhalt, historie.heute());
+    const TZiehungsDatei& datei = historie.datei(); // refused while the update holds it
+    TImportBericht bericht;
+    {
+        // From the read to the write: a second writer in between would lose what it added.
+        TProzessSperre sperre(historie);
+        historie.verwerfen();
+        historie.unbeschaedigtPruefen();
+        QVector<TZiehung> alle = datei.existiert() ? historie.ziehungen() : QVector<TZiehung>();
+        const QVector<TZiehung> vorher = alle;
+        bericht = zusammenfuehren(alle, lesung);
+        if (alle != vorher)
+            datei.neuSchreiben(alle);
+    }
+    historie.verwerfen();
     if (lesung.kopfUnvollstaendig)
         bericht.abgelehnt.append({1, TCsvGrund::KopfUnvollstaendig, 0, QString()});
-    if (alle != vorher || !historie.existiert())
-        historie.neuSchreiben(alle);
     return bericht;
 }
 
@@ -271,9 +291,10 @@ QByteArray TCsvAustausch::exportText(const QVector<TZiehung>& ziehungen)
     return text;
 }
 
-int TCsvAustausch::exportieren(const TZiehungsDatei& historie, const QString& csvPfad)
+int TCsvAustausch::exportieren(THistorie& historie, const QString& csvPfad, const QString& home)
 {
-    QVector<TZiehung> alle = historie.lesen();
+    TExportZiel::pruefen(csvPfad, historie.pfad(), home, historie.meldungen());
+    QVector<TZiehung> alle = historie.ziehungen();
     std::stable_sort(alle.begin(), alle.end(), [](const TZiehung& a, const TZiehung& b) { return a.Datum < b.Datum; });
     TDateiSchreiber::ersetzen(csvPfad, exportText(alle));
     return static_cast<int>(alle.size());
@@ -300,6 +321,10 @@ QString TCsvAustausch::grundText(const TCsvAblehnung& a, const TMeldungen& m)
         return m.Meldung(77);
     case TCsvGrund::KopfUnvollstaendig:
         return m.Meldung(79);
+    case TCsvGrund::DatumVorErster:
+        return m.Meldung(166);
+    case TCsvGrund::DatumNachHeute:
+        return m.Meldung(167);
     case TCsvGrund::KeineZahl:
         return m.Meldung(145).arg(a.feld, a.feldText);
     }

@@ -3,6 +3,7 @@
 #include "history/TZiehung.h"
 
 #include <QByteArray>
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <QVector>
@@ -10,8 +11,8 @@
 #include <utility>
 
 class IHttp;
+class THistorie;
 class TMeldungen;
-class TZiehungsDatei;
 struct THttpAnfrage;
 
 // Why a CSV line was refused.
@@ -25,6 +26,8 @@ enum class TCsvGrund {
     FelderAnzahl,
     DatumDoppelt,
     KopfUnvollstaendig,
+    DatumVorErster, // before the first draw, 13 February 2004
+    DatumNachHeute,
     KeineZahl
 };
 
@@ -68,15 +71,19 @@ struct TImportBericht
 class TCsvAustausch
 {
 public:
-    static TCsvLesung lesen(const QByteArray& inhalt);
+    // `heute`: no draw dated later is taken.
+    static TCsvLesung lesen(const QByteArray& inhalt, const QDate& heute = QDate::currentDate());
     // Merges the read draws into the history by date: a stored date is replaced only when its
     // values differ; the result stays in date order.
     static TImportBericht zusammenfuehren(QVector<TZiehung>& historie, const TCsvLesung& lesung);
     // Merges the draws of CSV text and writes the history once, atomically (nothing when
-    // nothing changed). Throws TFehler when the history cannot be read or written.
-    static TImportBericht inhaltImportieren(const QByteArray& inhalt, const TZiehungsDatei& historie);
+    // nothing changed: a failed import into a Home without a history leaves none), holding
+    // the history's lock from the read to the write so that no other process writes in
+    // between. Throws TFehler when the history cannot be read or written, is damaged (until
+    // it is repaired), or another process holds it for too long.
+    static TImportBericht inhaltImportieren(const QByteArray& inhalt, THistorie& historie);
     // The same for a CSV file. Throws TFehler also when the file cannot be read.
-    static TImportBericht importieren(const QString& csvPfad, const TZiehungsDatei& historie);
+    static TImportBericht importieren(const QString& csvPfad, THistorie& historie);
 
     // The largest results file fetched from an address: the real one is about 60 kB.
     static constexpr qint64 MaxGroesse = 4 * 1024 * 1024;
@@ -87,12 +94,13 @@ public:
     // the fetch fails, or the file is too large.
     static QByteArray holen(IHttp& http, THttpAnfrage anfrage, const TMeldungen& meldungen);
     // Fetches and merges, as a file is merged; nothing is written when the fetch fails.
-    static TImportBericht adresseImportieren(IHttp& http, const THttpAnfrage& anfrage, const TZiehungsDatei& historie,
+    static TImportBericht adresseImportieren(IHttp& http, const THttpAnfrage& anfrage, THistorie& historie,
                                              const TMeldungen& meldungen);
 
     static QByteArray exportText(const QVector<TZiehung>& ziehungen);
-    // Writes every record, oldest first; returns how many.
-    static int exportieren(const TZiehungsDatei& historie, const QString& csvPfad);
+    // Writes every record, oldest first, to a new or a regular file that is none of the
+    // program's own files in `home` (TExportZiel); returns how many.
+    static int exportieren(THistorie& historie, const QString& csvPfad, const QString& home);
 
     static QString grundText(const TCsvAblehnung& ablehnung, const TMeldungen& meldungen);
     static QString berichtText(const TImportBericht& bericht, const TMeldungen& meldungen);

@@ -14,7 +14,7 @@ void TZiehungsAustausch::BitBtn20Click()
     const auto pfad = m_kern.dialoge().dateiOeffnen(dialog);
     if (!pfad)
         return;
-    berichten(TCsvAustausch::importieren(*pfad, m_kern.historie().datei()));
+    berichten(TCsvAustausch::importieren(*pfad, m_kern.historie()));
 }
 
 void TZiehungsAustausch::ImportAdresse1Click()
@@ -27,11 +27,11 @@ void TZiehungsAustausch::ImportAdresse1Click()
     f.ImportAdresse = eingabe->trimmed();
     THttpAnfrage anfrage = TAktualisierung::anfrageUeberProxy(m_kern.optionen(), m_kern.meldungen());
     anfrage.adresse = f.ImportAdresse;
-    const TZiehungsDatei& datei = m_kern.historie().datei(); // refused while the update holds it
+    m_kern.historie().datei(); // refused while the update holds it, before anything is fetched
     TImportBericht bericht;
     {
         TSanduhr sanduhr(m_kern.ereignisse());
-        bericht = TCsvAustausch::adresseImportieren(m_kern.http(), anfrage, datei, m_kern.meldungen());
+        bericht = TCsvAustausch::adresseImportieren(m_kern.http(), anfrage, m_kern.historie(), m_kern.meldungen());
     }
     berichten(bericht);
 }
@@ -50,6 +50,6 @@ void TZiehungsAustausch::BitBtn21Click()
     const auto pfad = m_kern.dialoge().dateiSpeichern(dialog);
     if (!pfad)
         return;
-    const int anzahl = TCsvAustausch::exportieren(m_kern.historie().datei(), *pfad);
+    const int anzahl = TCsvAustausch::exportieren(m_kern.historie(), *pfad, m_kern.felder().Home);
     m_kern.status().setPanel(1, m_kern.Meldung(78).arg(anzahl));
 }

@@ -1,7 +1,9 @@
 #include "history/TZiehungsDatei.h"
 
+#include "history/TProzessSperre.h"
 #include "shell/TDateiSchreiber.h"
 #include "shell/TFehler.h"
+#include "shell/TMeldungen.h"
 
 #include <QDir>
 #include <QFile>
@@ -109,6 +111,12 @@ bool TZiehungsDatei::altKonvertieren(const QString& neuPfad, const QString& altP
     return true;
 }
 
+const TMeldungen& THistorie::meldungen() const
+{
+    static const TMeldungen deutsch;
+    return m_meldungen ? *m_meldungen : deutsch;
+}
+
 void THistorie::pruefen() const
 {
     if (m_gesperrt)
@@ -133,13 +141,35 @@ const QVector<TZiehung>& THistorie::ziehungen()
     const QFileInfo info(m_datei.pfad());
     if (!info.isFile()) {
         m_gueltig = false;
-        m_ziehungen = m_datei.lesen(); // throws with the system's text for a missing file
+        m_datei.lesen(); // throws with the system's text for a missing file
     }
     if (m_gueltig && info.size() == m_groesse && info.lastModified() == m_geaendert)
-        return m_ziehungen;
-    m_ziehungen = m_datei.lesen();
-    m_groesse = info.size();
-    m_geaendert = info.lastModified();
+        return m_schaden.gesund;
+    // Size and time are taken under the lock too, so they belong to the records read.
+    TProzessSperre sperre(*this);
+    const QFileInfo gelesen(m_datei.pfad());
+    m_schaden = TSchadensPruefung::pruefen(m_datei.lesen(), m_heute());
+    m_groesse = gelesen.size();
+    m_geaendert = gelesen.lastModified();
     m_gueltig = true;
-    return m_ziehungen;
+    return m_schaden.gesund;
+}
+
+const TSchaden& THistorie::schaden()
+{
+    ziehungen();
+    return m_schaden;
+}
+
+QString THistorie::ablehnung(const TSchaden& schaden) const
+{
+    return TSchadensPruefung::text(schaden, pfad(), meldungen()) + u' ' + meldungen().Meldung(172);
+}
+
+void THistorie::unbeschaedigtPruefen()
+{
+    if (!m_datei.existiert())
+        return;
+    if (schaden().beschaedigt())
+        throw TFehler(ablehnung(m_schaden));
 }

@@ -1,10 +1,17 @@
 #pragma once
 
+#include "history/TProzessSperre.h"
+#include "history/TSchadensPruefung.h"
 #include "history/TZiehung.h"
 
+#include <QDate>
 #include <QDateTime>
 #include <QString>
 #include <QVector>
+
+#include <functional>
+
+class TMeldungen;
 
 // The history file: a flat sequence of 32-byte records in ascending date order.
 // Every failure throws TFehler with the system's error text; nothing is swallowed.
@@ -38,33 +45,60 @@ private:
     QString m_pfad;
 };
 
-// The history held in memory, read again only when the file changed on disk.
+// The history held in memory, read again only when the file changed on disk; a read takes
+// the lock that every process of the program shares (TProzessSperre).
 // While an operation holds the file for itself (THistorienSperre), every other access
 // through datei() and ziehungen() is refused with TFehler.
 class THistorie
 {
 public:
-    explicit THistorie(QString pfad) : m_datei(std::move(pfad)) {}
+    // `meldungen`: the catalogue for the texts of a busy history (default: the German one).
+    explicit THistorie(QString pfad, const TMeldungen* meldungen = nullptr)
+        : m_datei(std::move(pfad)), m_meldungen(meldungen)
+    {}
 
     const TZiehungsDatei& datei() const;
     const QString& pfad() const { return m_datei.pfad(); }
     void setPfad(const QString& pfad);
 
-    // The records of the file; throws TFehler when it cannot be read.
+    // The records of the file as every reader uses them: a damaged record passed over, one
+    // out of date order taken at the place of its date (TSchadensPruefung, checked once per
+    // read). Throws TFehler when the file cannot be read.
     const QVector<TZiehung>& ziehungen();
+    // What the check of the file found; reads it when needed.
+    const TSchaden& schaden();
+    // The check of the last read, when the file has been read since it last changed.
+    const TSchaden* bekannterSchaden() const { return m_gueltig ? &m_schaden : nullptr; }
+    // Nothing is added to, changed in or deleted from a damaged history until it is repaired:
+    // throws TFehler saying which records are damaged and how to repair them.
+    void unbeschaedigtPruefen();
+    // The refusal text of unbeschaedigtPruefen for a check made elsewhere.
+    QString ablehnung(const TSchaden& schaden) const;
     // Forget what is held, after the program wrote the file itself.
     void verwerfen() { m_gueltig = false; }
 
+    // Today, as the check of the dates takes it (the calendar's, unless a test sets one).
+    QDate heute() const { return m_heute(); }
+    void setHeute(std::function<QDate()> heute) { m_heute = std::move(heute); }
+
     bool gesperrt() const { return m_gesperrt; }
+
+    const TMeldungen& meldungen() const;
+    // How long a read or write waits for another process that holds the history, in ms.
+    int wartezeit() const { return m_wartezeit; }
+    void setWartezeit(int ms) { m_wartezeit = ms; }
 
 private:
     friend class THistorienSperre;
     void pruefen() const;
 
     TZiehungsDatei m_datei;
+    const TMeldungen* m_meldungen = nullptr;
+    int m_wartezeit = TProzessSperre::Wartezeit;
     bool m_gesperrt = false;
     QString m_sperrGrund;
-    QVector<TZiehung> m_ziehungen;
+    TSchaden m_schaden;
+    std::function<QDate()> m_heute = [] { return QDate::currentDate(); };
     bool m_gueltig = false;
     qint64 m_groesse = -1;
     QDateTime m_geaendert;

@@ -1,6 +1,7 @@
 #include "history/TZiehungsNavigation.h"
 
 #include "evaluation/TScheinpruefung.h"
+#include "history/TProzessSperre.h"
 #include "platform/IEreignisse.h"
 #include "platform/IZiehungsEingabe.h"
 #include "shell/TDatum.h"
@@ -58,6 +59,8 @@ void TZiehungsNavigation::BitBtn8Click()
     const QVector<TZiehung> alle = historie.ziehungen();
     if (alle.isEmpty())
         throw TFehler(TZiehungsDatei::fehlerText(historie.pfad(), u"read past the end of the file"_s));
+    // Said before the dialog: what the player types could not be stored.
+    historie.unbeschaedigtPruefen();
 
     const double gezeigt = TDatum::runden(m_kern.optionen().DateTimePicker(1));
     auto treffer =
@@ -79,16 +82,22 @@ void TZiehungsNavigation::BitBtn8Click()
         N.Zahlen[7] = eingabe->Zahlen[7];
         N.Zahlen[8] = eingabe->Zahlen[8];
 
+        // Taken after the dialog, never while it is open; the file is read again under it, as
+        // another process may have written it meanwhile.
+        TProzessSperre sperre(historie);
+        historie.verwerfen();
+        historie.unbeschaedigtPruefen();
+        const QVector<TZiehung> jetzt = historie.ziehungen();
         const bool spaeterAlsAlle =
-            std::all_of(alle.cbegin(), alle.cend(), [&N](const TZiehung& z) { return N.Datum > z.Datum; });
+            std::all_of(jetzt.cbegin(), jetzt.cend(), [&N](const TZiehung& z) { return N.Datum > z.Datum; });
         if (spaeterAlsAlle) {
             historie.datei().anhaengen({N});
         } else {
             // Written as a whole and swapped in at once: a failure leaves the old history intact.
             QVector<TZiehung> neu;
-            neu.reserve(alle.size() + 1);
+            neu.reserve(jetzt.size() + 1);
             bool geschrieben = false;
-            for (const TZiehung& z : alle) {
+            for (const TZiehung& z : jetzt) {
                 if (!geschrieben && z.Datum >= N.Datum) {
                     neu.append(N);
                     geschrieben = true;
@@ -112,6 +121,10 @@ void TZiehungsNavigation::BitBtn4Click()
         TSanduhr sanduhr(m_kern.ereignisse());
         THistorie& historie = m_kern.historie();
         const double datum = m_kern.felder().Datum1;
+        TProzessSperre sperre(historie); // from the read to the write
+        historie.verwerfen();
+        // A rewrite from the sound records alone would drop the damaged ones unseen.
+        historie.unbeschaedigtPruefen();
         QVector<TZiehung> rest = historie.ziehungen();
         rest.removeIf([datum](const TZiehung& z) { return z.Datum == datum; });
         // Written as a whole and swapped in at once: a failure leaves the old history intact.

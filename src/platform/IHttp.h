@@ -13,6 +13,17 @@ struct THttpAnfrage
     qint64 maxGroesse = 0; // largest body taken, in bytes; 0: no limit
 };
 
+// Why a request failed where the status line alone would not say it.
+enum class THttpUrsache {
+    Keine,           // none, or an error status, or a failure Qt's own text describes
+    Zeitlimit,       // no complete reply within the client's deadline
+    ZuGross,         // the body grew past maxGroesse
+    Umleitungen,     // more redirects than the client follows
+    UmleitungSchema, // a redirect to a scheme that is not followed (`detail`: the target)
+    Zertifikat,      // the server's certificate was refused (`detail`: why)
+    Abgebrochen      // ended by abbrechen()
+};
+
 struct THttpAntwort
 {
     bool fehler = true;   // no connection, time-out, status 400 or higher, or a body too large
@@ -22,13 +33,18 @@ struct THttpAntwort
     QString fehlerText;
     QByteArray inhalt;
     QDateTime letzteAenderung; // Last-Modified, invalid when absent
+    THttpUrsache ursache = THttpUrsache::Keine;
+    QString detail;
+    qint64 grenze = 0; // the limit that ended it: the deadline in ms, or maxGroesse in bytes
 };
 
-// HTTP through the platform: proxy, 5 s time-outs, at most 15 redirects, the program's
-// User-Agent and Accept headers, cookies, verified TLS 1.2 or later.
+// HTTP through the platform: proxy, a 5 s deadline for the whole request, at most 15
+// redirects, the program's User-Agent and Accept headers, cookies, verified TLS 1.2 or later.
 class IHttp
 {
 public:
     virtual ~IHttp() = default;
     virtual THttpAntwort holen(const THttpAnfrage& anfrage) = 0;
+    // Ends the running request at once (the stop button); it fails with Abgebrochen.
+    virtual void abbrechen() {}
 };

@@ -22,7 +22,7 @@
 #include "stats/TStatistiken.h"
 
 TKern::TKern(const TOrte& orte, const TSpielregeln& regeln)
-    : m_orte(orte), m_regeln(regeln), m_schein(m_regeln), m_historie(QString())
+    : m_orte(orte), m_regeln(regeln), m_schein(m_regeln), m_historie(QString(), &m_meldungen)
 {
     m_felder.Home = m_orte.Home;
     m_historie.setPfad(zahlenPfad());

@@ -190,5 +190,27 @@ QStringList TMeldungen::deutsch()
         u"%1 Ziehungen mit Quoten hinzugefügt, %2 ersetzt, %3 unverändert, %4 abgelehnt."_s, // 157
         u"Betrag nicht lesbar"_s,                                                            // 158
         u"Die Kopfzeile nennt nicht alle Spalten date, 5+2, 5+1, 5, 4+2, 4+1, 4, 3+2, 3+1, 2+2, 3, 1+2, 2+1, 2; es wurde nichts übernommen."_s, // 159
+        // Texts of the export's target and of the history shared by several programs.
+        u"%1 ist keine gewöhnliche Datei; exportiert wird nur in eine neue oder eine gewöhnliche Datei."_s, // 160
+        u"%1 ist eine Datei des Programms und wird nicht überschrieben; wählen Sie für den Export eine andere Datei."_s, // 161
+        u"Die Ziehungsdaten sind gerade belegt (%1); versuchen Sie es gleich noch einmal."_s, // 162
+        // Texts of a damaged history and its repair.
+        u"%1 von %2 Einträgen in %3 sind beschädigt: %4."_s, // 163
+        u"Eintrag %1 (%2)"_s,                                // 164
+        u"Datum ist keine Zahl"_s,                           // 165
+        u"Datum vor der ersten Ziehung am 13.02.2004"_s,     // 166
+        u"Datum nach dem heutigen Tag"_s,                    // 167
+        u"nicht in der Reihenfolge der Daten"_s,             // 168
+        u"und %1 weitere"_s,                                 // 169
+        u"Beschädigte Einträge werden bei Statistik, Berechnung, Prüfung, Suche und Analyse übergangen, Einträge außer der Reihe an ihrem Platz gelesen. Jetzt reparieren? Die alte Datei bleibt als %1 erhalten."_s, // 170
+        u"Die Ziehungsdaten wurden repariert: %1 Ziehungen behalten, %2 beschädigte oder doppelte Einträge entfernt. Die alte Datei ist als %3 erhalten."_s, // 171
+        u"Bis zur Reparatur werden keine Ziehungen hinzugefügt, geändert oder gelöscht: das Programm bietet sie beim nächsten Start an, oder „eurovek-cli repair“."_s, // 172
+        u"Die Ziehungsdaten sind unbeschädigt; es gibt nichts zu reparieren."_s, // 173
+        // Why a request of the internet update or import failed.
+        u"Zeitüberschreitung: keine vollständige Antwort nach %1 s"_s,                             // 174
+        u"Zu viele Umleitungen (mehr als %1)"_s,                                                   // 175
+        u"Der Umleitung nach %1 wird nicht gefolgt (nur http und https, nie von https zu http)"_s, // 176
+        u"Das Zertifikat des Servers wurde abgelehnt: %1"_s,                                       // 177
+        u"Die Antwort ist größer als %1 KB und wurde abgebrochen"_s,                               // 178
     };
 }

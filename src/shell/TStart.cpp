@@ -2,7 +2,9 @@
 
 #include "evaluation/TScheinpruefung.h"
 #include "history/TAktualisierung.h"
-#include "history/TMitgelieferteZiehungen.h"
+#include "history/THistorienStart.h"
+#include "history/TReparatur.h"
+#include "history/TSchadensPruefung.h"
 #include "platform/IHauptfenster.h"
 #include "platform/IUhr.h"
 #include "shell/TDatum.h"
@@ -10,6 +12,8 @@
 #include "shell/TSchluessel.h"
 #include "shell/TSprachen.h"
 #include "stats/TStatistiken.h"
+
+#include <QDir>
 
 using namespace Qt::StringLiterals;
 
@@ -197,31 +201,16 @@ void TStart::FormCreate()
         o.setText(u"ProxyPortEdit"_s, u"80"_s);
 
     f.ZahlenFile = u"ZahlenEU.dat"_s;
-    // The conversion writes the new file atomically: a failure leaves no partial history.
-    m_kern.ausfuehren([&] {
-        if (TZiehungsDatei::altKonvertieren(m_kern.zahlenPfad(), f.Home + u"Zahlen.dat"_s))
-            m_kern.historie().verwerfen();
-    });
-    // The very first start begins with the draws the program ships with; the player is told
-    // once what they hold and how to bring them up to date.
-    if (const auto anlage =
-            TMitgelieferteZiehungen::anlegen(m_kern.zahlenPfad(), f.Home + u"Zahlen.dat"_s,
-                                             m_kern.orte().mitgeliefert(Mitgeliefert), m_kern.meldungen())) {
-        m_kern.historie().verwerfen();
-        if (anlage->fehler.isEmpty())
-            m_kern.dialoge().meldung(
-                m_kern.Meldung(130).arg(QString::number(anlage->anzahl), TDatum::kurz(anlage->letzte)));
+    bool geaendert = false;
+    const THistorienOrte orte{m_kern.zahlenPfad(), f.Home + u"Zahlen.dat"_s, m_kern.orte().mitgeliefert(Mitgeliefert)};
+    for (const TStartHinweis& hinweis : THistorienStart::vorbereiten(orte, m_kern.meldungen(), geaendert)) {
+        if (hinweis.fehler)
+            m_kern.dialoge().fehler(hinweis.text);
         else
-            m_kern.dialoge().meldung(m_kern.Meldung(131).arg(anlage->fehler));
+            m_kern.dialoge().meldung(hinweis.text);
     }
-    // An append cut short by a crash leaves part of a record at the end. Readers pass it over;
-    // here it is cut off once, and the user is told.
-    m_kern.ausfuehren([&] {
-        if (const qint64 rest = TZiehungsDatei(m_kern.zahlenPfad()).fragmentEntfernen(); rest > 0) {
-            m_kern.historie().verwerfen();
-            m_kern.dialoge().meldung(m_kern.Meldung(122).arg(rest));
-        }
-    });
+    if (geaendert)
+        m_kern.historie().verwerfen();
 
     m_kern.zufallVonUhr();
 
@@ -315,8 +304,29 @@ std::optional<QString> TStart::FormClose()
 void TStart::SpracheSetzen()
 {
     m_kern.ausfuehren([this] { m_kern.sprachen().spracheAnwenden(m_kern.felder().sprache); });
+    m_kern.ausfuehren([this] { reparaturAnbieten(); });
     m_kern.ausfuehren([this] { m_kern.pruefung().SpeedButton5Click(); });
     m_kern.ausfuehren([this] { m_kern.statistik().SpeedButton2Click(); });
+}
+
+void TStart::reparaturAnbieten()
+{
+    THistorie& historie = m_kern.historie();
+    if (!historie.datei().existiert())
+        return;
+    const TSchaden& schaden = historie.schaden();
+    if (!schaden.beschaedigt())
+        return;
+    const QString frage =
+        TSchadensPruefung::text(schaden, historie.pfad(), m_kern.meldungen()) + u"\n\n"_s +
+        m_kern.Meldung(170).arg(QDir::toNativeSeparators(TReparatur::sicherungsPfad(historie.pfad())));
+    if (!m_kern.dialoge().frage(frage, QString()))
+        return;
+    if (const auto bericht = TReparatur::reparieren(historie))
+        m_kern.dialoge().meldung(m_kern.Meldung(171)
+                                     .arg(bericht->behalten)
+                                     .arg(bericht->entfernt)
+                                     .arg(QDir::toNativeSeparators(bericht->sicherung)));
 }
 
 void TStart::FormShow()

@@ -24,7 +24,8 @@ public:
     // Writes every setting back and saves the store. Returns the error text when the
     // settings could not be stored (the window shows it and closes anyway).
     std::optional<QString> FormClose();
-    // After every window exists: applies the stored language, selects the current draw and
+    // After every window exists: applies the stored language, says how many records of the
+    // history are damaged and where, offering to repair them, selects the current draw and
     // checks the sheet against it, and draws the number distribution.
     void SpracheSetzen();
     // When the main window first appears: brings the history up to date, then draws the
@@ -37,6 +38,7 @@ public:
 
 private:
     void datumPruefen(TSchluessel& s);
+    void reparaturAnbieten();
 
     TKern& m_kern;
 };

@@ -114,3 +114,38 @@ TEST_F(AktualisierungsBefehl, WithoutAHostItSaysSoAndFails)
     EXPECT_EQ(k.starten({u"update"_s}).status, 1);
     EXPECT_FALSE(QFile::exists(k.historienPfad()));
 }
+
+// A service that trickles the reply of the new draw, a byte every two seconds: that request
+// ends at the program's deadline of five seconds, the others go on, and the cause is told.
+TEST_F(AktualisierungsBefehl, ATricklingReplyEndsAtTheDeadlineAndIsNamed)
+{
+    server.beantworter = [this](const TServerAnfrage& anfrage) {
+        if (datumVon(anfrage) != TDatum::kompakt(neue).toLatin1())
+            return TServerAntwort{200, "OK", {}};
+        TServerAntwort a{200, "OK", ",5,16,27,38,49,3,11\r\n"};
+        a.tropfenMs = 2000;
+        return a;
+    };
+    hostSetzen(server.host());
+    const TProzessErgebnis lauf = k.starten({u"update"_s});
+    EXPECT_EQ(lauf.status, 0) << lauf.fehlerText().toStdString();
+    EXPECT_TRUE(
+        lauf.fehlerText().contains(u"requests failed: Zeitüberschreitung: keine vollständige Antwort nach 5 s"_s))
+        << lauf.fehlerText().toStdString();
+    EXPECT_EQ(TZiehungsDatei(k.historienPfad()).lesen().size(), 1);
+}
+
+// The primary service's certificate is refused and the plain fallback answers: the run
+// succeeds, and says that the certificate was refused and why.
+TEST_F(AktualisierungsBefehl, ARefusedCertificateIsToldThoughTheFallbackWorks)
+{
+    TTestServer sicher(true); // its certificate is not among the companion's authorities
+    k.einstellungenSchreiben(
+        {u"\"HostEdit\"=\""_s + sicher.host() + u'"', u"\"HostEdit2\"=\""_s + server.host() + u'"'});
+    const TProzessErgebnis lauf = k.starten({u"update"_s});
+    ASSERT_EQ(lauf.status, 0) << lauf.fehlerText().toStdString();
+    EXPECT_TRUE(sicher.anfragen.isEmpty());
+    EXPECT_TRUE(lauf.fehlerText().contains(u"requests failed: Das Zertifikat des Servers wurde abgelehnt: "_s))
+        << lauf.fehlerText().toStdString();
+    EXPECT_EQ(TZiehungsDatei(k.historienPfad()).lesen().size(), 2);
+}

@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <QJsonArray>
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -152,4 +154,53 @@ TEST_F(AustauschBefehl, AnAddressThatIsNotHttpIsABadArgument)
     EXPECT_EQ(lauf.status, 2);
     EXPECT_TRUE(lauf.fehlerText().contains(u"only http:// and https:// addresses"_s))
         << lauf.fehlerText().toStdString();
+}
+
+// An export to something that is no regular file, or to the history itself: refused with
+// status 1 and the reason, and the target and the history stay what they were.
+struct TExportZielFall
+{
+    const char* name;
+    bool rohr; // a named pipe beside Home; else the history file
+};
+
+class ExportZielBefehl : public AustauschBefehl, public ::testing::WithParamInterface<TExportZielFall>
+{};
+
+TEST_P(ExportZielBefehl, IsRefusedAndLeavesTargetAndHistory)
+{
+    ASSERT_EQ(k.starten({u"import"_s, echteCsv}).status, 0);
+    const QByteArray historie = lesen(k.historienPfad());
+    QString ziel = k.historienPfad();
+    if (GetParam().rohr) {
+        ziel = k.pfad(u"rohr"_s);
+        ASSERT_EQ(::mkfifo(QFile::encodeName(ziel).constData(), 0644), 0);
+    }
+
+    const TProzessErgebnis lauf = k.starten({u"export"_s, ziel});
+    EXPECT_EQ(lauf.status, 1);
+    EXPECT_EQ(lauf.fehlerText(),
+              u"eurovek-cli: "_s + TMeldungen().Meldung(GetParam().rohr ? 160 : 161).arg(ziel) + u'\n');
+    EXPECT_EQ(QFileInfo(ziel).isFile(), !GetParam().rohr) << "the pipe was replaced";
+    EXPECT_EQ(lesen(k.historienPfad()), historie);
+    const TProzessErgebnis statistik = k.starten({u"stats"_s, u"numbers"_s, u"--json"_s});
+    EXPECT_EQ(statistik.status, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(AustauschBefehl, ExportZielBefehl,
+                         ::testing::Values(TExportZielFall{"ANamedPipe", true}, TExportZielFall{"TheHistory", false}),
+                         [](const ::testing::TestParamInfo<TExportZielFall>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// An import that takes nothing into a Home without a history leaves no history behind:
+// an empty file would pass for one and end the very first start.
+TEST(AustauschOhneHistorie, AnImportThatTakesNothingLeavesNoHistory)
+{
+    TKonsolenProzess k;
+    k.ohneMitgelieferte();
+    const QString csv = k.dateiSchreiben(u"kaputt.csv"_s, "date,n1,n2,n3,n4,n5,s1,s2\n2020-01-08,1,2,3,4,5,1,2\n");
+    const TProzessErgebnis lauf = k.starten({u"import"_s, csv});
+    EXPECT_EQ(lauf.zeilen().value(0), u"0 Ziehungen hinzugefügt, 0 ersetzt, 0 unverändert, 1 abgelehnt."_s);
+    EXPECT_FALSE(QFile::exists(k.historienPfad()));
 }

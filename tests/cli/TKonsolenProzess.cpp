@@ -85,6 +85,14 @@ void TKonsolenProzess::ohneMitgelieferte()
     m_programm = kopie;
 }
 
+std::unique_ptr<QProcess> TKonsolenProzess::imHintergrund(const QStringList& argumente) const
+{
+    auto prozess = std::make_unique<QProcess>();
+    vorbereiten(*prozess, argumente);
+    EXPECT_TRUE(prozess->waitForStarted()) << prozess->errorString().toStdString();
+    return prozess;
+}
+
 bool TKonsolenProzess::toetenNach(const QStringList& argumente, int ms) const
 {
     QProcess prozess;

@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QVector>
 
+#include <memory>
+
 // What one run of the companion left.
 struct TProzessErgebnis
 {
@@ -45,6 +47,8 @@ public:
     TProzessErgebnis starten(const QStringList& argumente) const;
     // Runs with exactly these arguments.
     TProzessErgebnis startenOhneOrte(const QStringList& argumente) const;
+    // Starts with exactly these arguments and returns at once; the caller waits for the end.
+    std::unique_ptr<QProcess> imHintergrund(const QStringList& argumente) const;
     // Runs with --home and --settings and kills the process with SIGKILL after `ms`
     // milliseconds; true when it was still running then.
     bool toetenNach(const QStringList& argumente, int ms) const;

@@ -314,8 +314,10 @@ TEST_F(Parameteranalyse, AStartBeforeTheWindowOfTheStatisticsIsRefusedOnce)
     EXPECT_FALSE(datum1.isEmpty());
 }
 
-// A history out of date order cannot lead the stepping round in circles.
-TEST_F(Parameteranalyse, AHistoryOutOfOrderEndsAfterAsManyRoundsAsDrawsPlusOne)
+// A history out of date order cannot lead the stepping round in circles: the readers take
+// the record out of order at the place of its date, so the rounds go once through the draws
+// after the start.
+TEST_F(Parameteranalyse, AHistoryOutOfOrderIsSteppedThroughInDateOrder)
 {
     t.historieSchreiben({ziehung(QDate(2016, 1, 5), {1, 2, 3, 4, 5}, 1, 2),
                          ziehung(QDate(2016, 1, 26), {1, 2, 3, 4, 5}, 1, 2),
@@ -323,7 +325,7 @@ TEST_F(Parameteranalyse, AHistoryOutOfOrderEndsAfterAsManyRoundsAsDrawsPlusOne)
     startAm(TDatum::aus(QDate(2016, 1, 4)));
     rechnen = false;
     analyse().BitBtn9Click();
-    EXPECT_EQ(datum1.size(), 4);
+    EXPECT_EQ(datum1.size(), 2);
 }
 
 // The analysis of the draws over a small history:

@@ -285,7 +285,7 @@ protected:
     Ziehungswahl()
     {
         t.historieSchreiben({ziehung(QDate(2016, 4, 5), {1, 2, 3, 4, 5}, 6, 7),
-                             ziehung(QDate(2016, 4, 8), {10, 20, 30, 40, 50}, 11, 12),
+                             ziehung(QDate(2016, 4, 8), {10, 20, 30, 40, 50}, 10, 11),
                              ziehung(QDate(2016, 4, 12), {3, 5, 7, 20, 44}, 2, 9)});
     }
     void waehlen(const QDate& datum)
@@ -323,8 +323,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TWahlFall{"BeforeFirstFormatA", QDate(2016, 4, 1), 0, u"Di 05.04.16     1  2  3  4  5 S:6 S:7"},
         TWahlFall{"OnFirstFormatA", QDate(2016, 4, 5), 0, u"Di 05.04.16     1  2  3  4  5 S:6 S:7"},
-        TWahlFall{"BetweenFormatB", QDate(2016, 4, 6), 1, u"Fr 08.04.16    10  20  30  40  50 S:11 S:12"},
-        TWahlFall{"OnMiddleFormatB", QDate(2016, 4, 8), 1, u"Fr 08.04.16    10  20  30  40  50 S:11 S:12"},
+        TWahlFall{"BetweenFormatB", QDate(2016, 4, 6), 1, u"Fr 08.04.16    10  20  30  40  50 S:10 S:11"},
+        TWahlFall{"OnMiddleFormatB", QDate(2016, 4, 8), 1, u"Fr 08.04.16    10  20  30  40  50 S:10 S:11"},
         TWahlFall{"FoundLastFormatC", QDate(2016, 4, 9), 2, u"Di 12.04.16    3  5  7  20  44   S: 2 S: 9"},
         TWahlFall{"AfterLastFormatC", QDate(2017, 1, 1), 2, u"Di 12.04.16    3  5  7  20  44   S: 2 S: 9"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -342,10 +342,10 @@ TEST_F(Ziehungswahl, TakesOverTheDrawAndChecksTheSheet)
 
 TEST_F(Ziehungswahl, OneDrawHistoryUsesFormatC)
 {
-    t.historieSchreiben({ziehung(QDate(2016, 4, 8), {10, 20, 30, 40, 50}, 11, 12)});
+    t.historieSchreiben({ziehung(QDate(2016, 4, 8), {10, 20, 30, 40, 50}, 10, 11)});
     waehlen(QDate(2016, 4, 1));
     EXPECT_EQ(f().Position, 0);
-    EXPECT_EQ(label(u"Label29"_s), u"Fr 08.04.16    10  20  30  40  50   S: 11 S: 12"_s);
+    EXPECT_EQ(label(u"Label29"_s), u"Fr 08.04.16    10  20  30  40  50   S: 10 S: 11"_s);
 }
 
 TEST_F(Ziehungswahl, EmptyHistoryKeepsTheDrawAndStillChecks)

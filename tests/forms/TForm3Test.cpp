@@ -30,7 +30,7 @@ protected:
         TPorts ports = t.fakes().ports();
         ports.ziehungsEingabe = &form;
         t.kern().setPorts(ports);
-        t.historieSchreiben({ziehung(Tag1, {1, 2, 3, 4, 5}, 6, 7), ziehung(Tag2, {10, 20, 30, 40, 50}, 11, 12),
+        t.historieSchreiben({ziehung(Tag1, {1, 2, 3, 4, 5}, 6, 7), ziehung(Tag2, {10, 20, 30, 40, 50}, 10, 11),
                              ziehung(Tag3, {3, 5, 7, 20, 44}, 2, 9)});
         t.kern().optionen().setDateTimePicker(1, TDatum::aus(Tag3));
         t.kern().pruefung().SpeedButton5Click();

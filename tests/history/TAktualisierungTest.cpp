@@ -12,6 +12,7 @@
 #include "support/TTestServer.h"
 
 #include <QTcpServer>
+#include <QTimer>
 #include <QUrlQuery>
 
 #include <gtest/gtest.h>
@@ -529,6 +530,93 @@ TEST_F(Aktualisierung, AServerCertificateThatIsNotTrustedIsRefused)
     EXPECT_FALSE(k().status().panel(0).startsWith(u"HTTP/"_s));
 }
 
+// The fallback works, but the player still learns that the primary's certificate was refused.
+TEST_F(Aktualisierung, ARefusedCertificateIsToldThoughTheFallbackWorks)
+{
+    TQtHttp misstrauisch;
+    TPorts ports = t.fakes().ports();
+    ports.http = &misstrauisch;
+    k().setPorts(ports);
+    t.historieSchreiben({ziehung(QDate(2016, 4, 8), {1, 2, 3, 4, 5}, 1, 2)});
+    antworten(ersatz, {{"20160412", zeile(",21,22,23,24,25,5,6")}});
+    ASSERT_TRUE(update());
+    EXPECT_EQ(gespeichert().size(), 2);
+    EXPECT_TRUE(k().status().panel(0).startsWith(u"HTTP/1.1 200 OK (Das Zertifikat des Servers wurde abgelehnt: "_s))
+        << k().status().panel(0).toStdString();
+}
+
+// A draw reply that never completes: one that trickles a valid line slower than the deadline
+// allows, and one without end. Neither is stored; the status bar says why.
+struct TZaeheAntwortFall
+{
+    const char* name;
+    TServerAntwort antwort;
+    const char* text;
+};
+
+void PrintTo(const TZaeheAntwortFall& f, std::ostream* os)
+{
+    *os << f.name;
+}
+
+class ZaeheAntwort : public Aktualisierung, public ::testing::WithParamInterface<TZaeheAntwortFall>
+{};
+
+TEST_P(ZaeheAntwort, EndsTheRequestAndStoresNothingOfIt)
+{
+    TQtHttp kurz({TTestZertifikat::einmal().zertifikat}, 500);
+    TPorts ports = t.fakes().ports();
+    ports.http = &kurz;
+    k().setPorts(ports);
+    k().optionen().setText(u"HostEdit2"_s, QString());
+    t.historieSchreiben({ziehung(QDate(2016, 4, 8), {1, 2, 3, 4, 5}, 1, 2)});
+    antworten(primaer, {{"20160412", GetParam().antwort}});
+    ASSERT_TRUE(update());
+    EXPECT_EQ(gespeichert().size(), 1);
+    EXPECT_TRUE(k().status().panel(0).contains(QString::fromUtf8(GetParam().text)))
+        << k().status().panel(0).toStdString();
+    ruheZustandPruefen();
+}
+
+TServerAntwort langsam(const QByteArray& text, int ms)
+{
+    TServerAntwort a = zeile(text);
+    a.tropfenMs = ms;
+    return a;
+}
+
+TServerAntwort ohneEnde()
+{
+    TServerAntwort a = zeile({});
+    a.endlos = true;
+    return a;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Aktualisierung, ZaeheAntwort,
+    ::testing::Values(TZaeheAntwortFall{"ATrickledLine", langsam(",1,2,3,4,6,1,3\r\n", 60),
+                                        "Zeitüberschreitung: keine vollständige Antwort nach 0.5 s"},
+                      TZaeheAntwortFall{"AnEndlessBody", ohneEnde(), "größer als 8 KB"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The stop button during a request that trickles: the request ends at once, nothing of it is
+// stored and the fallback is not asked.
+TEST_F(Aktualisierung, StopDuringARequestEndsItAtOnce)
+{
+    TQtHttp geduldig({TTestZertifikat::einmal().zertifikat}, 60 * 1000);
+    TPorts ports = t.fakes().ports();
+    ports.http = &geduldig;
+    k().setPorts(ports);
+    t.historieSchreiben({ziehung(QDate(2016, 4, 8), {1, 2, 3, 4, 5}, 1, 2)});
+    antworten(primaer, {{"20160412", langsam(",1,2,3,4,6,1,3\r\n", 100)}});
+    antworten(ersatz, {{"20160412", zeile(",21,22,23,24,25,5,6")}});
+    QTimer::singleShot(300, [this] { k().aktualisierung().SpeedButton8Click(); });
+    ASSERT_TRUE(update());
+    EXPECT_EQ(gespeichert().size(), 1);
+    EXPECT_TRUE(ersatz.anfragen.isEmpty());
+    ruheZustandPruefen();
+}
+
 TEST_F(Aktualisierung, WithNoHostSetItSaysSoAndTouchesNothing)
 {
     k().optionen().setText(u"HostEdit"_s, u"  "_s);
@@ -568,6 +656,45 @@ TEST_F(Aktualisierung, AWriteFailureEndsTheRunAndFreesTheHistory)
     EXPECT_EQ(angefragteTage(primaer), QList<QByteArray>{"20160412"});
     EXPECT_EQ(gespeichert().size(), 1) << "no part of a record is left behind";
     ruheZustandPruefen();
+}
+
+// A record dated in the future would make the update fetch nothing ever again: a damaged
+// history is refused before the first request, with where the damage is.
+TEST_F(Aktualisierung, ADamagedHistoryIsRefusedBeforeAnyRequest)
+{
+    heute(QDate(2016, 4, 15));
+    t.historieSchreiben(
+        {ziehung(QDate(2016, 4, 8), {1, 2, 3, 4, 5}, 1, 2), ziehung(QDate(2099, 1, 2), {1, 2, 3, 4, 5}, 1, 2)});
+    antworten(primaer, {{"20160412", zeile(",1,2,3,4,6,1,3")}});
+    EXPECT_FALSE(update());
+    ASSERT_EQ(t.fakes().dialoge.fehlerTexte.size(), 1);
+    EXPECT_TRUE(t.fakes().dialoge.fehlerTexte[0].contains(u"Eintrag 2 (Datum nach dem heutigen Tag)"_s))
+        << t.fakes().dialoge.fehlerTexte[0].toStdString();
+    EXPECT_TRUE(primaer.anfragen.isEmpty());
+    EXPECT_EQ(gespeichert().size(), 2);
+    ruheZustandPruefen();
+}
+
+// Draws of later dates stored meanwhile by another program: the update's draw goes to the
+// place of its date, and a date stored meanwhile is not stored twice.
+TEST_F(Aktualisierung, DrawsStoredMeanwhileKeepTheDateOrder)
+{
+    heute(QDate(2016, 4, 19));
+    t.historieSchreiben({ziehung(QDate(2016, 4, 8), {1, 2, 3, 4, 5}, 1, 2)});
+    const TZiehung spaeter = ziehung(QDate(2016, 4, 22), {9, 10, 11, 12, 13}, 5, 6);
+    const TZiehung gleich = ziehung(QDate(2016, 4, 15), {20, 21, 22, 23, 24}, 7, 8);
+    primaer.beantworter = [&](const TServerAnfrage& anfrage) {
+        const QByteArray datum = datumVon(anfrage);
+        if (datum == "20160412") {
+            // Another program writes while this request runs.
+            TZiehungsDatei(k().zahlenPfad()).neuSchreiben({gespeichert().constFirst(), gleich, spaeter});
+            return zeile(",1,2,3,4,6,1,3");
+        }
+        return datum == "20160415" ? zeile(",30,31,32,33,34,1,2") : TServerAntwort{200, "OK", {}};
+    };
+    ASSERT_TRUE(update());
+    EXPECT_EQ(gespeichert(), (QVector<TZiehung>{ziehung(QDate(2016, 4, 8), {1, 2, 3, 4, 5}, 1, 2),
+                                                ziehung(QDate(2016, 4, 12), {1, 2, 3, 4, 6}, 1, 3), gleich, spaeter}));
 }
 
 TEST(TAktualisierungEinstellungen, TheHostsAreStoredAndRestoredWithTheInternetOptions)

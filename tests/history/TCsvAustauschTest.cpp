@@ -32,10 +32,13 @@ struct TZeilenFall
 class CsvZeile : public ::testing::TestWithParam<TZeilenFall>
 {};
 
+// The day the cases take as today.
+const QDate Heute(2026, 12, 13);
+
 TEST_P(CsvZeile, IsCheckedAgainstTheRulesOfItsDate)
 {
     const QByteArray text = QByteArray("date,n1,n2,n3,n4,n5,s1,s2\n") + GetParam().zeile + '\n';
-    const TCsvLesung l = TCsvAustausch::lesen(text);
+    const TCsvLesung l = TCsvAustausch::lesen(text, Heute);
     if (GetParam().grund) {
         ASSERT_EQ(l.abgelehnt.size(), 1);
         EXPECT_EQ(l.abgelehnt[0].grund, *GetParam().grund);
@@ -64,7 +67,12 @@ INSTANTIATE_TEST_SUITE_P(
                       TZeilenFall{"RepeatedStar", "2016-04-12,1,2,3,4,5,3,3", TCsvGrund::SterneDoppelt},
                       TZeilenFall{"BadDate", "2016-02-30,1,2,3,4,5,1,2", TCsvGrund::DatumUnlesbar},
                       TZeilenFall{"TooFewFields", "2016-04-12,1,2,3,4,5,1", TCsvGrund::FelderAnzahl},
-                      TZeilenFall{"GermanDate", "12.04.2016,1,2,3,4,5,1,2", std::nullopt}),
+                      TZeilenFall{"GermanDate", "12.04.2016,1,2,3,4,5,1,2", std::nullopt},
+                      TZeilenFall{"AFridayLongBeforeTheFirstDraw", "1999-01-01,1,2,3,4,5,1,2", TCsvGrund::DatumVorErster},
+                      TZeilenFall{"TheFridayBeforeTheFirstDraw", "2004-02-06,1,2,3,4,5,1,2", TCsvGrund::DatumVorErster},
+                      TZeilenFall{"TheLastDrawDayUpToToday", "2026-12-11,1,2,3,4,5,1,2", std::nullopt},
+                      TZeilenFall{"AFridayAfterToday", "2027-01-01,1,2,3,4,5,1,2", TCsvGrund::DatumNachHeute},
+                      TZeilenFall{"TheLastFridayOfTheCalendar", "9999-12-31,1,2,3,4,5,1,2", TCsvGrund::DatumNachHeute}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TCsvAustausch, HeaderGivesTheColumnOrderAndSemicolonsSeparate)
@@ -118,7 +126,7 @@ TEST(TCsvAustausch, MergeAddsReplacesOnlyChangedAndKeepsDateOrder)
 TEST(TCsvAustausch, RealHistoryRoundTripsAndASecondImportChangesNothing)
 {
     QTemporaryDir ordner;
-    const TZiehungsDatei historie(ordner.filePath(u"ZahlenEU.dat"_s));
+    THistorie historie(ordner.filePath(u"ZahlenEU.dat"_s));
     const TImportBericht erst = TCsvAustausch::importieren(datenPfad(u"euromillions.csv"_s), historie);
     EXPECT_EQ(erst.hinzugefuegt, 1980);
     EXPECT_TRUE(erst.abgelehnt.isEmpty());
@@ -130,15 +138,15 @@ TEST(TCsvAustausch, RealHistoryRoundTripsAndASecondImportChangesNothing)
     EXPECT_EQ(dateiInhalt(historie.pfad()), nachErstem);
 
     const QString export_ = ordner.filePath(u"export.csv"_s);
-    EXPECT_EQ(TCsvAustausch::exportieren(historie, export_), 1980);
+    EXPECT_EQ(TCsvAustausch::exportieren(historie, export_, ordner.path()), 1980);
     EXPECT_EQ(dateiInhalt(export_), dateiInhalt(datenPfad(u"euromillions.csv"_s)));
 }
 
 TEST(TCsvAustausch, FailedImportWriteKeepsTheHistory)
 {
     QTemporaryDir ordner;
-    const TZiehungsDatei historie(ordner.filePath(u"ZahlenEU.dat"_s));
-    historie.neuSchreiben({ziehung(QDate(2004, 2, 13), {16, 29, 32, 36, 41}, 7, 9)});
+    THistorie historie(ordner.filePath(u"ZahlenEU.dat"_s));
+    historie.datei().neuSchreiben({ziehung(QDate(2004, 2, 13), {16, 29, 32, 36, 41}, 7, 9)});
     const QByteArray vorher = dateiInhalt(historie.pfad());
     {
         TDateiGrenze voll(100);

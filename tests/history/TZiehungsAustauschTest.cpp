@@ -172,7 +172,8 @@ INSTANTIATE_TEST_SUITE_P(
                         TQtHttp ohne;
                         THttpAnfrage a;
                         a.adresse = adresse;
-                        return m.Meldung(136).arg(adresse, ohne.holen(a).fehlerText);
+                        // The refused certificate is named, with why.
+                        return m.Meldung(136).arg(adresse, m.Meldung(177).arg(ohne.holen(a).detail));
                     }},
         TAdressFall{"HttpErrorStatus",
                     false,

@@ -32,7 +32,7 @@ protected:
         dritte.Spiel77[1] = 4;
         dritte.Zahlen[6] = 9; // written by another tool
         t.historieSchreiben(
-            {ziehung(Tag1, {1, 2, 3, 4, 5}, 6, 7), ziehung(Tag2, {10, 20, 30, 40, 50}, 11, 12), dritte});
+            {ziehung(Tag1, {1, 2, 3, 4, 5}, 6, 7), ziehung(Tag2, {10, 20, 30, 40, 50}, 10, 11), dritte});
         f().sortieren = true;
     }
     TFormFelder& f() { return t.kern().felder(); }
@@ -230,7 +230,7 @@ TEST_F(Navigation, FailedRewriteKeepsTheOldHistory)
 
 TEST_F(Navigation, DeletingRemovesEveryRecordOfTheDateAndSelectsTheNextDraw)
 {
-    t.historieSchreiben({ziehung(Tag1, {1, 2, 3, 4, 5}, 6, 7), ziehung(Tag2, {10, 20, 30, 40, 50}, 11, 12),
+    t.historieSchreiben({ziehung(Tag1, {1, 2, 3, 4, 5}, 6, 7), ziehung(Tag2, {10, 20, 30, 40, 50}, 10, 11),
                          ziehung(Tag2, {11, 21, 31, 41, 49}, 1, 2), ziehung(Tag3, {3, 5, 7, 20, 44}, 2, 9)});
     waehlen(Tag2);
     ASSERT_TRUE(ausfuehren(&TZiehungsNavigation::BitBtn4Click));
@@ -249,7 +249,7 @@ TEST_F(Navigation, DeletingTheLastDrawMakesTheNewLastCurrent)
     EXPECT_EQ(datei().size(), 2);
     EXPECT_EQ(aktuell(), Tag2);
     EXPECT_EQ(f().Position, 1);
-    EXPECT_EQ(t.kern().oberflaeche().text(u"Label29"_s), u"Fr 08.04.16    10  20  30  40  50   S: 11 S: 12"_s);
+    EXPECT_EQ(t.kern().oberflaeche().text(u"Label29"_s), u"Fr 08.04.16    10  20  30  40  50   S: 10 S: 11"_s);
 }
 
 TEST_F(Navigation, FailedDeletionKeepsTheOldHistory)

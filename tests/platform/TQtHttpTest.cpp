@@ -1,7 +1,10 @@
 #include "platform/TQtHttp.h"
+#include "history/TNetzMeldung.h"
+#include "shell/TMeldungen.h"
 #include "support/TTestServer.h"
 
 #include <QTcpServer>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -197,3 +200,100 @@ INSTANTIATE_TEST_SUITE_P(TQtHttp, Groessengrenze,
                          [](const ::testing::TestParamInfo<TGroessenFall>& info) {
                              return std::string(info.param.name);
                          });
+
+// A request that fails for a reason the status line would hide, and what the player reads.
+struct TUrsachenFall
+{
+    const char* name;
+    bool tls;
+    bool vertraut; // the client trusts the test certificate
+    TServerAntwort antwort;
+    qint64 maxGroesse;
+    THttpUrsache ursache;
+    const char* text; // part of the player's text
+};
+
+void PrintTo(const TUrsachenFall& f, std::ostream* os)
+{
+    *os << f.name;
+}
+
+class Ursache : public ::testing::TestWithParam<TUrsachenFall>
+{};
+
+TEST_P(Ursache, IsNamedInsteadOfTheStatusLine)
+{
+    // Short, so that the trickling server costs half a second, not the program's five.
+    constexpr int Frist = 500;
+    const TUrsachenFall& fall = GetParam();
+    TTestServer server(fall.tls);
+    server.beantworter = [&fall](const TServerAnfrage&) { return fall.antwort; };
+    TQtHttp http(
+        fall.vertraut ? QList<QSslCertificate>{TTestZertifikat::einmal().zertifikat} : QList<QSslCertificate>{}, Frist);
+    THttpAnfrage a = an(server.basis() + u"/schleife"_s);
+    a.maxGroesse = fall.maxGroesse;
+    const THttpAntwort antwort = http.holen(a);
+    EXPECT_TRUE(antwort.fehler);
+    EXPECT_EQ(antwort.ursache, fall.ursache);
+    EXPECT_TRUE(antwort.inhalt.isEmpty() || fall.ursache == THttpUrsache::UmleitungSchema ||
+                fall.ursache == THttpUrsache::Umleitungen)
+        << "a body cut off is not kept";
+    const QString text = TNetzMeldung::text(antwort, TMeldungen());
+    EXPECT_TRUE(text.contains(QString::fromUtf8(fall.text))) << text.toStdString();
+}
+
+// 60 bytes at 50 ms: a client that only waits for silence would take three seconds and
+// take the body; the deadline ends the whole request.
+TServerAntwort tropfend()
+{
+    TServerAntwort a{200, "OK", QByteArray(60, '1')};
+    a.tropfenMs = 50;
+    return a;
+}
+
+TServerAntwort endlos()
+{
+    TServerAntwort a{200, "OK", {}};
+    a.endlos = true;
+    return a;
+}
+
+TServerAntwort umleitung(const QByteArray& ziel)
+{
+    return TServerAntwort{302, "Found", {}, {{"Location", ziel}}};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TQtHttp, Ursache,
+    ::testing::Values(
+        TUrsachenFall{"ATricklingServerMeetsTheDeadline", false, false, tropfend(), 0, THttpUrsache::Zeitlimit,
+                      "Zeitüberschreitung: keine vollständige Antwort nach 0.5 s"},
+        TUrsachenFall{"AnEndlessBodyMeetsTheLimit", false, false, endlos(), 8 * 1024, THttpUrsache::ZuGross,
+                      "größer als 8 KB"},
+        TUrsachenFall{"ARedirectLoop", false, false, umleitung("/schleife"), 0, THttpUrsache::Umleitungen,
+                      "Zu viele Umleitungen (mehr als 15)"},
+        TUrsachenFall{"ARedirectToAFile", false, false, umleitung("file:///etc/passwd"), 0,
+                      THttpUrsache::UmleitungSchema, "Der Umleitung nach file:///etc/passwd wird nicht gefolgt"},
+        TUrsachenFall{"ARedirectFromHttpsDownToHttp", true, true, umleitung("http://127.0.0.1:9/"), 0,
+                      THttpUrsache::UmleitungSchema, "Der Umleitung nach http://127.0.0.1:9/ wird nicht gefolgt"},
+        TUrsachenFall{"AnUntrustedCertificate", true, false, TServerAntwort{200, "OK", "sicher"}, 0,
+                      THttpUrsache::Zertifikat,
+                      "Das Zertifikat des Servers wurde abgelehnt: The certificate is self-signed"}),
+    [](const ::testing::TestParamInfo<TUrsachenFall>& info) { return std::string(info.param.name); });
+
+// The stop button during a request that trickles: the request ends at once and keeps
+// nothing, though the server would have sent a whole body before the deadline.
+TEST(TQtHttp, AbbrechenEndsTheRunningRequest)
+{
+    TTestServer server;
+    server.beantworter = [](const TServerAnfrage&) { return tropfend(); };
+    TQtHttp http({}, 60 * 1000);
+    QTimer::singleShot(200, [&http] { http.abbrechen(); });
+    const THttpAntwort antwort = http.holen(an(server.basis() + u"/"_s));
+    EXPECT_TRUE(antwort.fehler);
+    EXPECT_EQ(antwort.ursache, THttpUrsache::Abgebrochen);
+    EXPECT_TRUE(antwort.inhalt.isEmpty());
+    // The client works on afterwards.
+    server.beantworter = [](const TServerAnfrage&) { return TServerAntwort{200, "OK", "weiter"}; };
+    EXPECT_EQ(http.holen(an(server.basis() + u"/"_s)).inhalt, "weiter");
+}

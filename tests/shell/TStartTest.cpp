@@ -772,3 +772,50 @@ TEST(TStart, UpDown7ChangingSetsTheRunBudget)
 }
 
 } // namespace
+
+// A damaged history at start: the window says how many records and where, and offers the
+// repair; Yes repairs and says so, No leaves the file as it is (the readers pass the damage over).
+class TReparaturAngebot : public testing::TestWithParam<bool>
+{};
+
+TEST_P(TReparaturAngebot, SaysWhereAndRepairsOnlyWhenAsked)
+{
+    TTestKern t;
+    const QVector<TZiehung> gesund = {ziehung(QDate(2016, 4, 1), {1, 2, 3, 4, 5}, 1, 2),
+                                      ziehung(QDate(2016, 4, 8), {6, 7, 8, 9, 10}, 3, 4)};
+    QVector<TZiehung> saetze = gesund;
+    saetze.insert(1, ziehung(QDate(2016, 4, 5), {1, 2, 3, 4, 99}, 1, 2));
+    t.historieSchreiben(saetze);
+    const QByteArray vorher = [&] {
+        QFile f(t.kern().zahlenPfad());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    t.fakes().dialoge.antworten.enqueue(GetParam());
+    t.kern().optionen().setDateTimePicker(1, tag(Heute));
+
+    t.kern().start().SpracheSetzen();
+    ASSERT_EQ(t.fakes().dialoge.fragen.size(), 1);
+    EXPECT_TRUE(t.fakes().dialoge.fragen[0].startsWith(u"1 von 3 Einträgen in "_s +
+                                                       QDir::toNativeSeparators(t.kern().zahlenPfad()) +
+                                                       u" sind beschädigt: Eintrag 2 (Zahl außerhalb von 1 bis 50)."_s))
+        << t.fakes().dialoge.fragen[0].toStdString();
+    const QString kopie = t.kern().zahlenPfad() + u".beschaedigt"_s;
+    EXPECT_TRUE(t.fakes().dialoge.fragen[0].endsWith(t.kern().Meldung(170).arg(QDir::toNativeSeparators(kopie))));
+    if (GetParam()) {
+        EXPECT_EQ(t.fakes().dialoge.meldungen,
+                  QStringList{t.kern().Meldung(171).arg(2).arg(1).arg(QDir::toNativeSeparators(kopie))});
+        EXPECT_EQ(TZiehungsDatei(t.kern().zahlenPfad()).lesen(), gesund);
+        EXPECT_TRUE(QFile::exists(kopie));
+    } else {
+        EXPECT_TRUE(t.fakes().dialoge.meldungen.isEmpty());
+        QFile f(t.kern().zahlenPfad());
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), vorher);
+        EXPECT_FALSE(QFile::exists(kopie));
+    }
+    EXPECT_EQ(t.kern().felder().Datum1, tag(QDate(2016, 4, 8))) << "the newest sound draw is current";
+    EXPECT_TRUE(t.fakes().dialoge.fehlerTexte.isEmpty()) << t.fakes().dialoge.fehlerTexte.join(u'|').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(TStart, TReparaturAngebot, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Yes" : "No"; });

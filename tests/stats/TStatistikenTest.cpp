@@ -336,7 +336,8 @@ struct TVergleich
 {
     const char* name;
     TOperation op;
-    TZiehung letzte;
+    TZiehung letzte;  // stored between the other two
+    TZiehung gesehen; // the last draw of the window the statistics read
     int gewinn;
     std::array<bool, 5> treffer;
     bool zusatz;
@@ -360,7 +361,7 @@ TEST_P(RestDesVergleichs, IstDieLetzteZiehungDesFensters)
     t.ausfuehren(v.op);
 
     for (int i = 1; i <= 8; ++i)
-        EXPECT_EQ(f.Zahl[i], v.letzte.Zahlen[i]) << "slot " << i;
+        EXPECT_EQ(f.Zahl[i], v.gesehen.Zahlen[i]) << "slot " << i;
     EXPECT_EQ(f.Gewinn, v.gewinn);
     for (int k = 1; k <= 5; ++k)
         EXPECT_EQ(f.Treffer[k], v.treffer[static_cast<size_t>(k - 1)]) << "tip number " << k;
@@ -370,22 +371,27 @@ TEST_P(RestDesVergleichs, IstDieLetzteZiehungDesFensters)
 }
 
 const TZiehung Letzte = ziehung(TagC, {10, 20, 30, 48, 49}, 1, 2);
-// A damaged record: a number and a star slot of 0 meet the "0" cells of the row, each drawn 0
-// matched by one "0" only.
+// A damaged record (a number and a star slot of 0) is passed over: the window ends at the
+// draw before it.
 const TZiehung Beschaedigt = ziehung(TagC, {0, 20, 30, 48, 49}, 0, 2);
+const TZiehung Davor = ziehung(TagB, {1, 2, 3, 4, 5}, 1, 2);
 
 INSTANTIATE_TEST_SUITE_P(
     Faelle, RestDesVergleichs,
     ::testing::Values(
-        TVergleich{"Paare", &TStatistiken::Button2Click, Letzte, 1, {true, false, false, false, false}, false, false},
-        TVergleich{"Dreier", &TStatistiken::Button3Click, Letzte, 2, {true, true, false, false, false}, false, false},
-        TVergleich{"Vierer", &TStatistiken::Button4Click, Letzte, 2, {true, true, false, false, false}, false, false},
+        TVergleich{
+            "Paare", &TStatistiken::Button2Click, Letzte, Letzte, 1, {true, false, false, false, false}, false, false},
+        TVergleich{
+            "Dreier", &TStatistiken::Button3Click, Letzte, Letzte, 2, {true, true, false, false, false}, false, false},
+        TVergleich{
+            "Vierer", &TStatistiken::Button4Click, Letzte, Letzte, 2, {true, true, false, false, false}, false, false},
         TVergleich{"PaareBeschaedigt",
                    &TStatistiken::Button2Click,
                    Beschaedigt,
-                   2,
-                   {true, false, true, false, false},
-                   true,
+                   Davor,
+                   0,
+                   {false, false, false, false, false},
+                   false,
                    false}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -580,29 +586,31 @@ TEST(Statistik, GleicheQuersummenGebenEinenBalken)
 }
 
 // Values that no valid draw holds are not counted and index nothing out of range.
+// A record with values outside their range is damaged: every statistic passes it over whole,
+// and no value of it is counted.
 TEST(Statistik, WerteAusserhalbDesBereichsZaehlenNicht)
 {
     TStatistikKern t;
     TZiehung kaputt = ziehung(TagC, {0, 51, 255, 7, 7}, 0, 255);
     kaputt.Zahlen[6] = 200; // cross sum 520, beyond the table
-    t.historieSchreiben({ziehung(TagB, {1, 2, 3, 4, 5}, 1, 13), kaputt});
+    t.historieSchreiben({ziehung(TagB, {1, 2, 3, 4, 5}, 1, 2), kaputt});
     t.fenster(TDatum::aus(TagA), TDatum::aus(TagC));
 
     t.ausfuehren(&TStatistiken::SpeedButton2Click);
-    EXPECT_EQ(t.yWerte(), balken(1, 50, {{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {7, 2}}));
+    EXPECT_EQ(t.yWerte(), balken(1, 50, {{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}}));
 
     t.ausfuehren(&TStatistiken::SpeedButton9Click);
     EXPECT_EQ(t.xWerte(), std::vector<double>{15});
     EXPECT_EQ(t.kern().diagramm().titel(), u"Quersummenverteilung    Ziehungen : 1     Quersumme: 15"_s);
 
     t.ausfuehren(&TStatistiken::Button5Click);
-    EXPECT_EQ(t.yWerte(), balken(1, 50, {{1, 2}, {2, 2}, {3, 2}, {4, 2}, {5, 2}, {7, 1}}, 3));
+    EXPECT_EQ(t.yWerte(), balken(1, 50, {{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}}, 2));
 
     t.ausfuehren(&TStatistiken::SpeedButton3Click);
-    EXPECT_EQ(t.yWerte(), balken(1, 12, {{1, 1}}));
+    EXPECT_EQ(t.yWerte(), balken(1, 12, {{1, 1}, {2, 1}}));
 
     t.ausfuehren(&TStatistiken::Button8Click);
-    EXPECT_EQ(t.yWerte(), balken(1, 12, {{1, 2}}, 2));
+    EXPECT_EQ(t.yWerte(), balken(1, 12, {}, 1));
 
     t.ausfuehren(&TStatistiken::Button2Click);
     EXPECT_EQ(t.yWerte(), balken(1, 49, jeEins({1, 2, 3, 4})));

@@ -7,6 +7,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -97,13 +98,44 @@ void TTestServer::bedienen(QTcpSocket* socket)
         QByteArray text = "HTTP/1.1 " + QByteArray::number(antwort.status) + ' ' + antwort.grund + "\r\n";
         for (const auto& [name, wert] : antwort.kopf)
             text += name + ": " + wert + "\r\n";
-        if (antwort.laengeAngeben)
+        if (antwort.laengeAngeben && !antwort.endlos)
             text += "Content-Length: " + QByteArray::number(antwort.inhalt.size()) + "\r\n";
         text += "Connection: close\r\n\r\n";
+        puffer->clear();
+        if (antwort.endlos) {
+            socket->write(text);
+            // Topped up by a timer, not on every written block: a TLS socket in the same thread
+            // would otherwise keep the event loop to itself and starve the client.
+            auto* uhr = new QTimer(socket);
+            connect(uhr, &QTimer::timeout, socket, [socket] {
+                qint64 offen = socket->bytesToWrite();
+                if (auto* tls = qobject_cast<QSslSocket*>(socket))
+                    offen += tls->encryptedBytesToWrite();
+                if (socket->state() == QAbstractSocket::ConnectedState && offen < 64 * 1024)
+                    socket->write(QByteArray(16 * 1024, 'x'));
+            });
+            uhr->start(5);
+            return;
+        }
+        if (antwort.tropfenMs > 0) {
+            socket->write(text);
+            auto rest = std::make_shared<QByteArray>(antwort.inhalt);
+            auto* uhr = new QTimer(socket);
+            connect(uhr, &QTimer::timeout, socket, [socket, uhr, rest] {
+                if (rest->isEmpty()) {
+                    uhr->stop();
+                    socket->disconnectFromHost();
+                    return;
+                }
+                socket->write(rest->left(1));
+                rest->remove(0, 1);
+            });
+            uhr->start(antwort.tropfenMs);
+            return;
+        }
         text += antwort.inhalt;
         socket->write(text);
         socket->disconnectFromHost();
-        puffer->clear();
     };
     connect(socket, &QTcpSocket::readyRead, this, lesen);
     connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);

@@ -35,6 +35,8 @@ struct TServerAntwort
     QByteArray inhalt;
     QList<std::pair<QByteArray, QByteArray>> kopf;
     bool laengeAngeben = true; // false: no Content-Length, the closed connection ends the body
+    int tropfenMs = 0;         // > 0: after the header, one byte of the body every tropfenMs ms
+    bool endlos = false;       // a body without end, until the client hangs up (no Content-Length)
 };
 
 // A self-signed certificate for 127.0.0.1, made with openssl for the running test.

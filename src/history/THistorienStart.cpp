@@ -1,0 +1,55 @@
+#include "history/THistorienStart.h"
+
+#include "history/TMitgelieferteZiehungen.h"
+#include "history/TProzessSperre.h"
+#include "history/TZiehungsDatei.h"
+#include "shell/TDatum.h"
+#include "shell/TFehler.h"
+#include "shell/TMeldungen.h"
+
+#include <optional>
+
+QList<TStartHinweis> THistorienStart::vorbereiten(const THistorienOrte& orte, const TMeldungen& m, bool& geaendert)
+{
+    QList<TStartHinweis> hinweise;
+    const auto schritt = [&](auto&& tun) {
+        try {
+            tun();
+        } catch (const TFehler& fehler) {
+            hinweise.append({fehler.text(), true});
+        }
+    };
+    std::optional<TProzessSperre> sperre;
+    try {
+        sperre.emplace(orte.historie, m);
+    } catch (const TFehler& belegt) {
+        // Another program is writing it right now: it prepares nothing then, and the
+        // next start tries again.
+        hinweise.append({belegt.text(), true});
+        return hinweise;
+    }
+
+    // The conversion writes the new file atomically: a failure leaves no partial history.
+    schritt([&] { geaendert = TZiehungsDatei::altKonvertieren(orte.historie, orte.altDatei) || geaendert; });
+    // The very first start begins with the draws the program ships with; the player is told
+    // once what they hold and how to bring them up to date.
+    schritt([&] {
+        if (const auto anlage = TMitgelieferteZiehungen::anlegen(orte.historie, orte.altDatei, orte.mitgeliefert, m)) {
+            geaendert = true;
+            if (anlage->fehler.isEmpty())
+                hinweise.append(
+                    {m.Meldung(130).arg(QString::number(anlage->anzahl), TDatum::kurz(anlage->letzte)), false});
+            else
+                hinweise.append({m.Meldung(131).arg(anlage->fehler), false});
+        }
+    });
+    // An append cut short by a crash leaves part of a record at the end. Readers pass it over;
+    // here it is cut off once, and the user is told.
+    schritt([&] {
+        if (const qint64 rest = TZiehungsDatei(orte.historie).fragmentEntfernen(); rest > 0) {
+            geaendert = true;
+            hinweise.append({m.Meldung(122).arg(rest), false});
+        }
+    });
+    return hinweise;
+}
