@@ -7,8 +7,8 @@
 #include "history/TReparatur.h"
 #include "history/TSchadensPruefung.h"
 #include "history/TZiehungsDatei.h"
-#include "shell/TDatum.h"
 #include "history/TZiehungsNavigation.h"
+#include "shell/TDatum.h"
 #include "stats/TStatistiken.h"
 
 #include <QDir>
@@ -51,8 +51,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
     const QDate heute = k.historie().heute();
     const TSchaden schaden = TSchadensPruefung::pruefen(roh, heute);
     FUZZ_PRUEFEN(schaden.saetze == roh.size());
-    const auto wertSchaeden = std::count_if(schaden.eintraege.cbegin(), schaden.eintraege.cend(),
-                                            [](const TSchadenEintrag& e) { return e.grund != TSchadenGrund::Reihenfolge; });
+    const auto wertSchaeden =
+        std::count_if(schaden.eintraege.cbegin(), schaden.eintraege.cend(),
+                      [](const TSchadenEintrag& e) { return e.grund != TSchadenGrund::Reihenfolge; });
     FUZZ_PRUEFEN(schaden.gesund.size() + wertSchaeden == roh.size());
     int vorher = 0;
     for (const TSchadenEintrag& e : schaden.eintraege) {

@@ -31,7 +31,8 @@ QString ordnerVon(const QString& pfad)
 
 // Files of the program directly in Home besides those named after the history (the lock,
 // the kept damaged copy, the temporary files of a rewrite).
-const QStringList EigeneDateien = {u"Zahlen.dat"_s, u"Tipp.txt"_s, u"Test.rtf"_s, u"yippee.wav"_s};
+const QStringList EigeneDateien = {u"Zahlen.dat"_s, u"Tipp.txt"_s, u"Test.rtf"_s, u"yippee.wav"_s,
+                                   u"Gewinnquoten.csv"_s};
 // Folders in Home whose files the program keeps or ships.
 const QStringList EigeneOrdner = {u"land"_s, u"data"_s, u"Script"_s, u"Tipps"_s};
 

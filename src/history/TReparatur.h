@@ -10,8 +10,8 @@ class THistorie;
 // What a repair of the history did.
 struct TReparaturBericht
 {
-    int behalten = 0; // draws in the repaired history
-    int entfernt = 0; // damaged records and second records of a date left out
+    int behalten = 0;  // draws in the repaired history
+    int entfernt = 0;  // damaged records and second records of a date left out
     QString sicherung; // where the old file is kept
 };
 

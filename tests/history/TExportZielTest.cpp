@@ -93,6 +93,12 @@ const QList<TZielFall> Faelle = {
          return h + u"Tipp.txt"_s;
      },
      161},
+    {"TheImportedPrizeTable",
+     [](const QString& h) {
+         schreiben(h + u"Gewinnquoten.csv"_s, "date,5+2\n");
+         return h + u"Gewinnquoten.csv"_s;
+     },
+     161},
     {"ATipFile",
      [](const QString& h) {
          schreiben(h + u"Tipps/20160412.zlt"_s, "1 2 3 4 5 1 2");
