@@ -36,5 +36,4 @@ private:
     QList<QSslCertificate> m_zertifikate;
     int m_zeitlimit;
     QPointer<QNetworkReply> m_laufend;
-    bool m_abgebrochen = false;
 };
