@@ -1,6 +1,7 @@
 #include "evaluation/TGewinnquoten.h"
 
 #include "generator/TSpielregeln.h"
+#include "history/TCsvAustausch.h"
 #include "shell/TDateiSchreiber.h"
 #include "shell/TFehler.h"
 #include "shell/TMeldungen.h"
@@ -16,22 +17,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QString ohneAnfuehrung(QString feld)
-{
-    feld = feld.trimmed();
-    if (feld.size() >= 2 && feld.startsWith(u'"') && feld.endsWith(u'"'))
-        feld = feld.mid(1, feld.size() - 2).trimmed();
-    return feld;
-}
-
-QDate datumAus(const QString& text)
-{
-    QDate d = QDate::fromString(text, u"yyyy-MM-dd"_s);
-    if (!d.isValid())
-        d = QDate::fromString(text, u"d.M.yyyy"_s);
-    return d;
-}
 
 // "112550.90" → 11255090 pence, exactly; at most two decimals, no sign, below a billion pounds.
 std::optional<qint64> penceAus(const QString& text)
@@ -99,7 +84,7 @@ TGewinnquoten::TLesung TGewinnquoten::lesen(const QByteArray& inhalt)
             gesucht.prepend(u"date"_s);
             for (qsizetype i = 0; i < gesucht.size(); ++i) {
                 const auto it = std::find_if(namen.begin(), namen.end(), [&](const QString& n) {
-                    return ohneAnfuehrung(n).compare(gesucht.at(i), Qt::CaseInsensitive) == 0;
+                    return TCsvAustausch::ohneAnfuehrung(n).compare(gesucht.at(i), Qt::CaseInsensitive) == 0;
                 });
                 if (it == namen.end()) {
                     lesung.kopfUnvollstaendig = true;
@@ -117,7 +102,7 @@ TGewinnquoten::TLesung TGewinnquoten::lesen(const QByteArray& inhalt)
             ablehnen(TQuotenGrund::FelderAnzahl);
             continue;
         }
-        const QDate datum = datumAus(ohneAnfuehrung(felder.at(spalte[0])));
+        const QDate datum = TCsvAustausch::datumAus(TCsvAustausch::ohneAnfuehrung(felder.at(spalte[0])));
         if (!datum.isValid()) {
             ablehnen(TQuotenGrund::DatumUnlesbar);
             continue;
@@ -129,7 +114,7 @@ TGewinnquoten::TLesung TGewinnquoten::lesen(const QByteArray& inhalt)
         TZeile werte{};
         bool lesbar = true;
         for (size_t i = 0; i < Spalten && lesbar; ++i) {
-            const auto pence = penceAus(ohneAnfuehrung(felder.at(spalte[i + 1])));
+            const auto pence = penceAus(TCsvAustausch::ohneAnfuehrung(felder.at(spalte[i + 1])));
             lesbar = pence.has_value();
             if (lesbar)
                 werte[i] = *pence;

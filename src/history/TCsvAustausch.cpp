@@ -38,22 +38,6 @@ QString entschluesseln(const QByteArray& inhalt)
     return decoder.decode(inhalt);
 }
 
-QString ohneAnfuehrung(QString feld)
-{
-    feld = feld.trimmed();
-    if (feld.size() >= 2 && feld.startsWith(u'"') && feld.endsWith(u'"'))
-        feld = feld.mid(1, feld.size() - 2).trimmed();
-    return feld;
-}
-
-QDate datumAus(const QString& text)
-{
-    QDate d = QDate::fromString(text, u"yyyy-MM-dd"_s);
-    if (!d.isValid())
-        d = QDate::fromString(text, u"d.M.yyyy"_s);
-    return d;
-}
-
 bool gleicheWerte(const TZiehung& a, const TZiehung& b)
 {
     // The same numbers and stars in any order count as the same draw.
@@ -68,6 +52,22 @@ bool gleicheWerte(const TZiehung& a, const TZiehung& b)
 }
 
 } // namespace
+
+QString TCsvAustausch::ohneAnfuehrung(QString feld)
+{
+    feld = feld.trimmed();
+    if (feld.size() >= 2 && feld.startsWith(u'"') && feld.endsWith(u'"'))
+        feld = feld.mid(1, feld.size() - 2).trimmed();
+    return feld;
+}
+
+QDate TCsvAustausch::datumAus(const QString& text)
+{
+    QDate d = QDate::fromString(text, u"yyyy-MM-dd"_s);
+    if (!d.isValid())
+        d = QDate::fromString(text, u"d.M.yyyy"_s);
+    return d;
+}
 
 TCsvLesung TCsvAustausch::lesen(const QByteArray& inhalt, const QDate& heute)
 {

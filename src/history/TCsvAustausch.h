@@ -102,6 +102,11 @@ public:
     // program's own files in `home` (TExportZiel); returns how many.
     static int exportieren(THistorie& historie, const QString& csvPfad, const QString& home);
 
+    // The field readers every CSV file of the program shares: a field without its blanks
+    // and quotes, and a date as ISO or as German day.month.year.
+    static QString ohneAnfuehrung(QString feld);
+    static QDate datumAus(const QString& text);
+
     static QString grundText(const TCsvAblehnung& ablehnung, const TMeldungen& meldungen);
     static QString berichtText(const TImportBericht& bericht, const TMeldungen& meldungen);
 };
