@@ -1,7 +1,7 @@
 #include "evaluation/TAnalyse.h"
+#include "referenz/TTestKern.h"
 #include "shell/TDatum.h"
 #include "shell/TStart.h"
-#include "support/TTestKern.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 #include "generator/TBerechnung.h"
+#include "referenz/TLiteraleBerechnung.h"
+#include "referenz/TTestKern.h"
 #include "shell/TDatum.h"
-#include "support/TLiteraleBerechnung.h"
-#include "support/TTestKern.h"
 
 #include <benchmark/benchmark.h>
 

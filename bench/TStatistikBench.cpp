@@ -25,6 +25,8 @@ public:
     void verarbeiten() override {}
     void neuZeichnen() override {}
     void sanduhr(bool) override {}
+    int spaeter(int, std::function<void()>) override { return 0; }
+    void absagen(int) override {}
 };
 
 QVector<TZiehung> echteHistorie()

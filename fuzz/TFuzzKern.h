@@ -1,6 +1,6 @@
 #pragma once
 
-#include "support/TTestKern.h"
+#include "referenz/TTestKern.h"
 
 #include <QByteArray>
 #include <QCoreApplication>

@@ -4,9 +4,9 @@
 set -euo pipefail
 
 pakete=(
-  cmake ninja-build g++ clang libclang-rt-14-dev pkg-config
+  cmake ninja-build g++ clang clang-format libclang-rt-14-dev pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev libqt6opengl6-dev qt6-charts-dev qt6-multimedia-dev
+  qt6-base-dev libqt6opengl6-dev qt6-multimedia-dev
   qtkeychain-qt6-dev
   xvfb xauth imagemagick xdotool openssl
   # The install test and the Debian package: desktop entry and metainfo checks, dpkg-shlibdeps.

@@ -7,6 +7,7 @@
 #include "platform/IScriptDialog.h"
 #include "platform/IZahlenwahlDialog.h"
 #include "platform/IZiehungsEingabe.h"
+#include "platform/TQtWecker.h"
 
 // The ports that only a window gives meaning to, as a run without windows has them: no
 // sound, no events to serve, a main window of fixed size, no keyring, and the three modal
@@ -25,6 +26,8 @@ public:
     void verarbeiten() override {}
     void neuZeichnen() override {}
     void sanduhr(bool) override {}
+    int spaeter(int ms, std::function<void()> tun) override { return m_wecker.spaeter(ms, std::move(tun)); }
+    void absagen(int nummer) override { m_wecker.absagen(nummer); }
 
     int hoehe() const override { return m_hoehe; }
     int breite() const override { return m_breite; }
@@ -43,6 +46,7 @@ public:
     bool zeigen(TScriptWahl&) override { return false; }
 
 private:
+    TQtWecker m_wecker;
     int m_hoehe = 600;
     int m_breite = 900;
 };

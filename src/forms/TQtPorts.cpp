@@ -76,7 +76,7 @@ std::optional<QString> TQtDialoge::dateiOeffnen(const TDateiDialog& dialog)
 bool TQtShell::oeffnen(const QString& dokumentOderAdresse)
 {
     const QUrl adresse = QFileInfo::exists(dokumentOderAdresse) ? QUrl::fromLocalFile(dokumentOderAdresse)
-                                                                 : QUrl(dokumentOderAdresse, QUrl::StrictMode);
+                                                                : QUrl(dokumentOderAdresse, QUrl::StrictMode);
     return adresse.isValid() && QDesktopServices::openUrl(adresse);
 }
 

@@ -4,6 +4,7 @@
 #include "platform/IEreignisse.h"
 #include "platform/IKlang.h"
 #include "platform/IShell.h"
+#include "platform/TQtWecker.h"
 
 #include <QElapsedTimer>
 #include <QPointer>
@@ -54,8 +55,11 @@ public:
     void verarbeiten() override;
     void neuZeichnen() override;
     void sanduhr(bool an) override;
+    int spaeter(int ms, std::function<void()> tun) override { return m_wecker.spaeter(ms, std::move(tun)); }
+    void absagen(int nummer) override { m_wecker.absagen(nummer); }
 
 private:
+    TQtWecker m_wecker;
     QElapsedTimer m_seit;
     int m_sanduhren = 0;
 };

@@ -11,10 +11,10 @@ struct TZiehung
     static constexpr int Groesse = 32;
     static constexpr int AltGroesse = 16; // record of the legacy file
 
-    double Datum = 0.0;           // days since 30 December 1899
-    TFeld<quint8, 1, 8> Zahlen;   // 1-5 numbers, 6 unused (0), 7-8 stars
-    TFeld<quint8, 1, 7> Spiel77;  // carried along unread
-    TFeld<quint8, 1, 6> Super6;   // carried along unread
+    double Datum = 0.0;          // days since 30 December 1899
+    TFeld<quint8, 1, 8> Zahlen;  // 1-5 numbers, 6 unused (0), 7-8 stars
+    TFeld<quint8, 1, 7> Spiel77; // carried along unread
+    TFeld<quint8, 1, 6> Super6;  // carried along unread
 
     QByteArray alsBytes() const;
     // Reads one record from Groesse bytes (AltGroesse for the legacy layout).

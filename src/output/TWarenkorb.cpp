@@ -1,6 +1,7 @@
 #include "output/TWarenkorb.h"
 
 #include "output/TWebAdresse.h"
+#include "platform/IEreignisse.h"
 #include "platform/IHttp.h"
 #include "platform/IShell.h"
 #include "shell/TFehler.h"
@@ -27,10 +28,15 @@ std::array<QString, 6> stapel(const TTippSchein& schein, int ersteReihe)
 
 } // namespace
 
-TWarenkorb::TWarenkorb(TKern& kern) : m_kern(kern)
+TWarenkorb::TWarenkorb(TKern& kern) : m_kern(kern) {}
+
+TWarenkorb::~TWarenkorb() = default;
+
+void TWarenkorb::zweiteAbsagen()
 {
-    m_zweiteSeite.setSingleShot(true);
-    QObject::connect(&m_zweiteSeite, &QTimer::timeout, [this] { seiteOeffnen(m_zweiteAdresse); });
+    if (m_zweiteSeite != 0)
+        m_kern.ereignisse().absagen(m_zweiteSeite);
+    m_zweiteSeite = 0;
 }
 
 QString TWarenkorb::reihenText(const TTippSchein& schein, int reihe)
@@ -62,7 +68,7 @@ QString TWarenkorb::parameter(const std::array<QString, 6>& reihen)
 void TWarenkorb::WarenkorbClick()
 {
     // A new hand-over sends the whole sheet again; a page still waiting is dropped.
-    m_zweiteSeite.stop();
+    zweiteAbsagen();
 
     const TOptionen& optionen = m_kern.optionen();
     const std::optional<QString> dienst = TWebAdresse::dienst(optionen.text(u"WarenkorbHostEdit"_s),
@@ -105,8 +111,12 @@ void TWarenkorb::WarenkorbClick()
 
     seiteOeffnen(erste);
     if (zweiSeiten) {
-        m_zweiteAdresse = zweite;
-        m_zweiteSeite.start(pause);
+        m_zweiteSeite = m_kern.ereignisse().spaeter(Pause, [selbst = std::weak_ptr(m_selbst), zweite] {
+            if (const auto korb = selbst.lock()) {
+                (*korb)->m_zweiteSeite = 0;
+                (*korb)->seiteOeffnen(zweite);
+            }
+        });
     }
 }
 

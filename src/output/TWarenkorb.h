@@ -1,9 +1,9 @@
 #pragma once
 
 #include <QString>
-#include <QTimer>
 
 #include <array>
+#include <memory>
 
 class TKern;
 class TTippSchein;
@@ -15,6 +15,9 @@ class TWarenkorb
 {
 public:
     explicit TWarenkorb(TKern& kern);
+    ~TWarenkorb();
+    TWarenkorb(const TWarenkorb&) = delete;
+    TWarenkorb& operator=(const TWarenkorb&) = delete;
 
     // "Warenkorb" and the menu item "&Abgeben". Failures of the request or of the proxy
     // port throw TFehler; nothing is opened then.
@@ -30,15 +33,15 @@ public:
     static constexpr int Pause = 2000;           // ms between the two pages
     static const QString LeereReihe;
 
-    // The pause actually used; tests shorten it.
-    int pause = Pause;
     // True while the second page waits for its turn.
-    bool zweiteSeiteWartet() const { return m_zweiteSeite.isActive(); }
+    bool zweiteSeiteWartet() const { return m_zweiteSeite != 0; }
 
 private:
     void seiteOeffnen(const QString& adresse);
+    void zweiteAbsagen();
 
     TKern& m_kern;
-    QTimer m_zweiteSeite;
-    QString m_zweiteAdresse;
+    int m_zweiteSeite = 0; // the event port's number of the waiting page, 0 for none
+    // A waiting page finds out whether the basket still exists when its time comes.
+    std::shared_ptr<TWarenkorb*> m_selbst = std::make_shared<TWarenkorb*>(this);
 };

@@ -8,10 +8,10 @@
 struct TDateiDialog
 {
     QString titel;
-    QString ordner;  // initial folder
-    QString name;    // proposed file name
-    QString filter;  // "Tippdatei|*.zlt"
-    QString endung;  // default extension without dot
+    QString ordner; // initial folder
+    QString name;   // proposed file name
+    QString filter; // "Tippdatei|*.zlt"
+    QString endung; // default extension without dot
 };
 
 // Message boxes, input boxes and file dialogs. The windows show real ones;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 // The window's event loop as long operations see it.
 class IEreignisse
 {
@@ -11,4 +13,9 @@ public:
     virtual void neuZeichnen() = 0;
     // The busy cursor on long operations.
     virtual void sanduhr(bool an) = 0;
+    // Calls `tun` once from the event loop `ms` milliseconds from now, while the window runs
+    // on; the number returned cancels it through `absagen`.
+    virtual int spaeter(int ms, std::function<void()> tun) = 0;
+    // Cancels a call still waiting; one already made or cancelled is ignored.
+    virtual void absagen(int nummer) = 0;
 };

@@ -12,8 +12,8 @@ public:
     QDateTime jetzt() const override { return QDateTime::currentDateTime(); }
     quint64 zaehler() const override
     {
-        return static_cast<quint64>(QDateTime::currentMSecsSinceEpoch()) * 1000000u
-               + static_cast<quint64>(m_start.nsecsElapsed());
+        return static_cast<quint64>(QDateTime::currentMSecsSinceEpoch()) * 1000000u +
+               static_cast<quint64>(m_start.nsecsElapsed());
     }
 
 private:

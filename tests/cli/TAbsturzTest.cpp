@@ -2,8 +2,8 @@
 
 #include "history/TCsvAustausch.h"
 #include "history/TZiehungsDatei.h"
+#include "referenz/TTestKern.h"
 #include "shell/TDatum.h"
-#include "support/TTestKern.h"
 #include "support/TTestServer.h"
 
 #include <QElapsedTimer>

@@ -1,10 +1,10 @@
 #include "TKonsolenProzess.h"
 
 #include "evaluation/TAnalyse.h"
+#include "referenz/TTestKern.h"
 #include "shell/TDatum.h"
 #include "shell/TRegWert.h"
 #include "shell/TStart.h"
-#include "support/TTestKern.h"
 
 #include <QDir>
 #include <QFile>

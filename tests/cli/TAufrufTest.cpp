@@ -1,9 +1,9 @@
 #include "TKonsolenProzess.h"
 
 #include "history/TZiehungsDatei.h"
+#include "referenz/TTestKern.h"
 #include "shell/TDatum.h"
 #include "shell/TMeldungen.h"
-#include "support/TTestKern.h"
 #include "support/TTestServer.h"
 
 #include <QFile>

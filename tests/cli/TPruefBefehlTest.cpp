@@ -1,6 +1,6 @@
 #include "TKonsolenProzess.h"
 
-#include "support/TTestKern.h"
+#include "referenz/TTestKern.h"
 
 #include <QJsonArray>
 

@@ -1,7 +1,7 @@
 #include "TKonsolenProzess.h"
 
+#include "referenz/TTestKern.h"
 #include "shell/TMeldungen.h"
-#include "support/TTestKern.h"
 
 #include <QFile>
 #include <QFileInfo>

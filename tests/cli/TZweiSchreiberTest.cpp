@@ -5,9 +5,9 @@
 #include "history/TProzessSperre.h"
 #include "history/TZiehungsDatei.h"
 #include "platform/TQtHttp.h"
+#include "referenz/TTestKern.h"
 #include "shell/TDatum.h"
 #include "shell/TMeldungen.h"
-#include "support/TTestKern.h"
 #include "support/TTestServer.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #include "evaluation/TAnalyse.h"
+#include "referenz/TLiteraleBerechnung.h"
+#include "referenz/TTestKern.h"
 #include "support/TBerechnungsZustand.h"
-#include "support/TLiteraleBerechnung.h"
-#include "support/TTestKern.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "evaluation/TAnalyse.h"
 #include "generator/TBerechnung.h"
+#include "referenz/TTestKern.h"
 #include "shell/TDatum.h"
 #include "support/TDateiGrenze.h"
-#include "support/TTestKern.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "evaluation/TGewinnanzeige.h"
 #include "evaluation/TScheinpruefung.h"
-#include "support/TTestKern.h"
+#include "referenz/TTestKern.h"
 
 #include "shell/TDatum.h"
 

@@ -1,7 +1,7 @@
 #include "evaluation/TGewinnquoten.h"
 #include "evaluation/TGewinnBilanz.h"
+#include "referenz/TTestKern.h"
 #include "shell/TDatum.h"
-#include "support/TTestKern.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "evaluation/TSuche.h"
 #include "evaluation/TScheinpruefung.h"
+#include "referenz/TTestKern.h"
 #include "shell/TDatum.h"
-#include "support/TTestKern.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "evaluation/TScheinpruefung.h"
-#include "support/TTestKern.h"
+#include "referenz/TTestKern.h"
 
 #include <gtest/gtest.h>
 

@@ -3,10 +3,10 @@
 #include "forms/TQtPorts.h"
 #include "forms/TZKSForm.h"
 #include "output/TAutomat.h"
+#include "referenz/TTestKern.h"
 #include "shell/TDatum.h"
 #include "shell/TSchluessel.h"
 #include "support/TFakeAutomat.h"
-#include "support/TTestKern.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

@@ -2,12 +2,12 @@
 #include "forms/TAktionen.h"
 #include "forms/TForm1.h"
 #include "platform/TQtHttp.h"
+#include "referenz/TTestKern.h"
 #include "shell/TDatum.h"
 #include "shell/TRegDateiSpeicher.h"
 #include "shell/TSchluessel.h"
 #include "shell/TStart.h"
 #include "support/TOhneFenster.h"
-#include "support/TTestKern.h"
 #include "support/TTestServer.h"
 
 #include <QAction>

@@ -1,4 +1,4 @@
-#include "support/TTestKern.h"
+#include "referenz/TTestKern.h"
 
 #include "forms/TBinder.h"
 #include "forms/TForm1.h"

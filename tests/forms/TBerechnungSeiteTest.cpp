@@ -2,7 +2,7 @@
 #include "forms/TAufAbFeld.h"
 #include "forms/TBinder.h"
 #include "forms/TKlickLabel.h"
-#include "support/TTestKern.h"
+#include "referenz/TTestKern.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

@@ -1,8 +1,8 @@
 #include "forms/TDiagrammSeite.h"
 #include "forms/TBinder.h"
 #include "forms/TDiagrammAnsicht.h"
+#include "referenz/TTestKern.h"
 #include "shell/TDatum.h"
-#include "support/TTestKern.h"
 
 #include <QAction>
 #include <QCoreApplication>

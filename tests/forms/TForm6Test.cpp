@@ -1,7 +1,7 @@
 #include "forms/TForm6.h"
 #include "generator/TZahlenwahl.h"
+#include "referenz/TTestKern.h"
 #include "sheet/TReihenEdit.h"
-#include "support/TTestKern.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "support/TTestKern.h"
+#include "referenz/TTestKern.h"
 
 #include "forms/TInternetSeite.h"
 

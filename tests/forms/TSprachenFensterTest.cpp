@@ -1,5 +1,5 @@
+#include "referenz/TTestKern.h"
 #include "support/TOhneFenster.h"
-#include "support/TTestKern.h"
 
 #include "TSprachSchreiber.h"
 #include "forms/TAnwendung.h"

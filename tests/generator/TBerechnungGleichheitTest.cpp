@@ -1,9 +1,9 @@
 #include "generator/TBerechnung.h"
 #include "generator/TZahlenwahl.h"
+#include "referenz/TLiteraleBerechnung.h"
+#include "referenz/TTestKern.h"
 #include "shell/TDatum.h"
 #include "support/TBerechnungsZustand.h"
-#include "support/TLiteraleBerechnung.h"
-#include "support/TTestKern.h"
 
 #include <gtest/gtest.h>
 

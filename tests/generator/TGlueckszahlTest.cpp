@@ -1,5 +1,5 @@
 #include "generator/TGlueckszahl.h"
-#include "support/TTestKern.h"
+#include "referenz/TTestKern.h"
 
 #include <gtest/gtest.h>
 

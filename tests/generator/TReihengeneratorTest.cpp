@@ -1,7 +1,7 @@
 #include "generator/TReihengenerator.h"
 #include "generator/TZahlenpool.h"
+#include "referenz/TTestKern.h"
 #include "shell/TDatum.h"
-#include "support/TTestKern.h"
 
 #include <gtest/gtest.h>
 

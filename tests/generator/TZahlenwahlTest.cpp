@@ -1,6 +1,6 @@
 #include "generator/TZahlenwahl.h"
+#include "referenz/TTestKern.h"
 #include "support/TDateiGrenze.h"
-#include "support/TTestKern.h"
 
 #include <QFile>
 

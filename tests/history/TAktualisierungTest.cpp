@@ -3,12 +3,12 @@
 #include "evaluation/TScheinpruefung.h"
 #include "history/TZiehungsDatei.h"
 #include "platform/TQtHttp.h"
+#include "referenz/TTestKern.h"
 #include "shell/TDatum.h"
 #include "shell/TSchluessel.h"
 #include "shell/TStart.h"
 #include "stats/TStatistiken.h"
 #include "support/TDateiGrenze.h"
-#include "support/TTestKern.h"
 #include "support/TTestServer.h"
 
 #include <QTcpServer>

@@ -1,9 +1,9 @@
 #include "history/TCsvAustausch.h"
 #include "history/TZiehungsDatei.h"
+#include "referenz/TTestKern.h"
 #include "shell/TDatum.h"
 #include "shell/TMeldungen.h"
 #include "support/TDateiGrenze.h"
-#include "support/TTestKern.h"
 
 #include <QFile>
 #include <QStringEncoder>

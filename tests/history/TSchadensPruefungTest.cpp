@@ -5,10 +5,10 @@
 #include "history/TReparatur.h"
 #include "history/TZiehungsDatei.h"
 #include "history/TZiehungsNavigation.h"
+#include "referenz/TTestKern.h"
 #include "shell/TDatum.h"
 #include "shell/TFehler.h"
 #include "shell/TMeldungen.h"
-#include "support/TTestKern.h"
 
 #include <QFile>
 #include <QTemporaryDir>

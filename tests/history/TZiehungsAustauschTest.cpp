@@ -1,8 +1,8 @@
 #include "history/TZiehungsAustausch.h"
 #include "history/TCsvAustausch.h"
 #include "platform/TQtHttp.h"
+#include "referenz/TTestKern.h"
 #include "shell/TDatum.h"
-#include "support/TTestKern.h"
 #include "support/TTestServer.h"
 
 #include <QFile>

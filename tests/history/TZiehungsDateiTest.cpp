@@ -1,8 +1,8 @@
 #include "history/TZiehungsDatei.h"
+#include "referenz/TTestKern.h"
 #include "shell/TDatum.h"
 #include "shell/TFehler.h"
 #include "support/TDateiGrenze.h"
-#include "support/TTestKern.h"
 
 #include <QDir>
 #include <QFile>
@@ -68,8 +68,8 @@ protected:
 
 TEST_F(TZiehungsDateiTest, TrailingFragmentIsIgnored)
 {
-    QByteArray bytes = ziehung(QDate(2004, 2, 13), {16, 29, 32, 36, 41}, 7, 9).alsBytes()
-                       + ziehung(QDate(2004, 2, 20), {7, 13, 39, 47, 50}, 2, 5).alsBytes() + QByteArray(1, 'x');
+    QByteArray bytes = ziehung(QDate(2004, 2, 13), {16, 29, 32, 36, 41}, 7, 9).alsBytes() +
+                       ziehung(QDate(2004, 2, 20), {7, 13, 39, 47, 50}, 2, 5).alsBytes() + QByteArray(1, 'x');
     ASSERT_EQ(bytes.size(), 65);
     schreiben(pfad(u"ZahlenEU.dat"_s), bytes);
     const auto alle = TZiehungsDatei(pfad(u"ZahlenEU.dat"_s)).lesen();

@@ -1,9 +1,9 @@
 #include "history/TZiehungsNavigation.h"
 #include "evaluation/TScheinpruefung.h"
 #include "history/TZiehungsDatei.h"
+#include "referenz/TTestKern.h"
 #include "shell/TDatum.h"
 #include "support/TDateiGrenze.h"
-#include "support/TTestKern.h"
 
 #include <QFile>
 

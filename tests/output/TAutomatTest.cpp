@@ -1,11 +1,11 @@
 #include "output/TAutomat.h"
 #include "platform/TQtHttp.h"
+#include "referenz/TTestKern.h"
 #include "shell/TDatum.h"
 #include "shell/TSchluessel.h"
 #include "shell/TStart.h"
 #include "support/TDateiGrenze.h"
 #include "support/TFakeAutomat.h"
-#include "support/TTestKern.h"
 #include "support/TTestServer.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "output/TScriptWahl.h"
 #include "output/TAutomat.h"
 #include "platform/TQtHttp.h"
-#include "support/TTestKern.h"
+#include "referenz/TTestKern.h"
 #include "support/TTestServer.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "output/TTippListe.h"
+#include "referenz/TTestKern.h"
 #include "shell/TDatum.h"
 #include "support/TDateiGrenze.h"
-#include "support/TTestKern.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,12 +1,10 @@
 #include "output/TWarenkorb.h"
 #include "platform/TQtHttp.h"
-#include "support/TTestKern.h"
+#include "referenz/TTestKern.h"
 #include "support/TTestServer.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QTcpServer>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -19,17 +17,6 @@ namespace {
 
 const QString Basis = u"https://portal.example/basket?"_s;
 const QString Hinweis = u"Überprüfen Sie den Tipp im Warenkorb!!!"_s;
-
-// Runs the event loop until the condition holds or the time is up.
-bool warten(const std::function<bool()>& fertig, int ms)
-{
-    QDeadlineTimer frist(ms);
-    while (!fertig() && !frist.hasExpired()) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(5);
-    }
-    return fertig();
-}
 
 // Row r of a filled sheet: five different numbers and two stars.
 QStringList tipp(int r)
@@ -74,10 +61,10 @@ public:
         t.kern().setPorts(ports);
         t.kern().optionen().setText(u"WarenkorbHostEdit"_s, server.host());
         server.beantworter = [this](const TServerAnfrage&) { return TServerAntwort{200, "OK", basis.toUtf8()}; };
-        korb().pause = 20;
     }
 
     TWarenkorb& korb() { return t.kern().warenkorb(); }
+    TFakeEreignisse& zeit() { return t.fakes().ereignisse; }
     const QStringList& geoeffnet() { return t.fakes().shell.geoeffnet; }
     void reihe(int r, const QStringList& zellen)
     {
@@ -143,9 +130,10 @@ TEST_P(WarenkorbSeiten, OpensThePagesOfTheFilledRows)
     ASSERT_TRUE(klick());
     const qsizetype erwartet = GetParam().seiten.size();
     EXPECT_EQ(korb().zweiteSeiteWartet(), erwartet == 2);
-    warten([&] { return geoeffnet().size() >= erwartet; }, 5000);
+    EXPECT_EQ(zeit().ablaufen(), erwartet == 2 ? 1 : 0);
+    EXPECT_FALSE(korb().zweiteSeiteWartet());
     // Nothing further follows.
-    warten([] { return false; }, 100);
+    EXPECT_EQ(zeit().ablaufen(), 0);
     ASSERT_EQ(geoeffnet().size(), erwartet);
     for (qsizetype i = 0; i < erwartet; ++i)
         EXPECT_EQ(geoeffnet().at(i).toStdString(), QString(Basis + GetParam().seiten.at(i)).toStdString())
@@ -182,31 +170,29 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Warenkorb, TheSecondPageFollowsTwoSecondsLaterWithoutHoldingTheWindow)
 {
-    korb().pause = TWarenkorb::Pause;
-    EXPECT_EQ(TWarenkorb::Pause, 2000);
     for (int r = 1; r <= 12; ++r)
         reihe(r, tipp(r));
     ASSERT_TRUE(klick());
     // The click has returned: the window runs on while the second page waits.
     EXPECT_EQ(geoeffnet().size(), 1);
     EXPECT_TRUE(korb().zweiteSeiteWartet());
-    warten([] { return false; }, 300);
-    EXPECT_EQ(geoeffnet().size(), 1) << "not before the pause is over";
-    EXPECT_TRUE(warten([&] { return geoeffnet().size() == 2; }, 5000));
+    ASSERT_EQ(zeit().wartend.size(), 1u);
+    EXPECT_EQ(zeit().wartend.front().ms, 2000);
+    EXPECT_EQ(zeit().ablaufen(), 1);
+    ASSERT_EQ(geoeffnet().size(), 2);
     EXPECT_TRUE(geoeffnet().at(1).endsWith(u"&Tipps=6"_s));
     EXPECT_EQ(t.kern().status().panel(1), Hinweis);
 }
 
 TEST_F(Warenkorb, ANewClickDropsTheSecondPageStillWaiting)
 {
-    korb().pause = 200;
     for (int r = 1; r <= 12; ++r)
         reihe(r, tipp(r));
     ASSERT_TRUE(klick());
     t.kern().schein().SpeedButton11Click();
     reihe(1, tipp(1));
     ASSERT_TRUE(klick());
-    warten([] { return false; }, 500);
+    EXPECT_EQ(zeit().ablaufen(), 0);
     ASSERT_EQ(geoeffnet().size(), 2);
     EXPECT_TRUE(geoeffnet().at(0).endsWith(u"&Tipps=6"_s));
     EXPECT_TRUE(geoeffnet().at(1).endsWith(u"&Tipps=1"_s)) << "rows 7-12 of the first click never open";
@@ -231,7 +217,7 @@ TEST_P(WarenkorbFehler, OpensNothing)
         reihe(r, tipp(r));
     GetParam().vorbereiten(*this);
     EXPECT_EQ(klick(), !GetParam().fehler);
-    warten([] { return false; }, 100);
+    EXPECT_EQ(zeit().ablaufen(), 0);
     EXPECT_TRUE(geoeffnet().isEmpty()) << geoeffnet().join(u' ').toStdString();
     EXPECT_FALSE(korb().zweiteSeiteWartet());
     EXPECT_EQ(t.fakes().dialoge.fehlerTexte.size(), GetParam().fehler ? 1 : 0);

@@ -1,6 +1,6 @@
 #include "output/TWeblinks.h"
 #include "output/TWebAdresse.h"
-#include "support/TTestKern.h"
+#include "referenz/TTestKern.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "sheet/TReihenEdit.h"
 #include "generator/TZahlenwahl.h"
-#include "support/TTestKern.h"
+#include "referenz/TTestKern.h"
 
 #include <gtest/gtest.h>
 

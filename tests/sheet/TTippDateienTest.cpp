@@ -1,9 +1,9 @@
 #include "sheet/TTippDateien.h"
 #include "evaluation/TScheinpruefung.h"
+#include "referenz/TTestKern.h"
 #include "shell/TDatum.h"
 #include "shell/TTextZeilen.h"
 #include "support/TDateiGrenze.h"
-#include "support/TTestKern.h"
 
 #include <QFile>
 #include <QRandomGenerator>

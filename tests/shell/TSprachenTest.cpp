@@ -2,12 +2,12 @@
 
 #include "evaluation/TScheinpruefung.h"
 #include "generator/TOptionen.h"
+#include "referenz/TTestPorts.h"
 #include "shell/TDatum.h"
 #include "shell/TKern.h"
 #include "shell/TMeldungen.h"
 #include "stats/TDiagramm.h"
 #include "support/TFakeKomponenten.h"
-#include "support/TTestPorts.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,10 +1,10 @@
 #include "shell/TStart.h"
 #include "TRegWertDruck.h"
+#include "referenz/TTestKern.h"
 #include "shell/TDatum.h"
 #include "shell/TRegDateiSpeicher.h"
 #include "shell/TSchluessel.h"
 #include "support/TDateiGrenze.h"
-#include "support/TTestKern.h"
 
 #include <QDir>
 #include <QFile>

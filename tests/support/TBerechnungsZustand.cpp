@@ -1,8 +1,8 @@
 #include "support/TBerechnungsZustand.h"
 
 #include "generator/TZahlenwahl.h"
+#include "referenz/TTestPorts.h"
 #include "shell/TKern.h"
-#include "support/TTestPorts.h"
 
 #include <sstream>
 

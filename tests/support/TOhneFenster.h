@@ -1,6 +1,6 @@
 #pragma once
 
-#include "support/TTestPorts.h"
+#include "referenz/TTestPorts.h"
 
 // The fakes of everything that would open a dialog or reach outside, for tests that run
 // the program's own windows (they supply the window ports themselves).

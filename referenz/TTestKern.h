@@ -1,6 +1,6 @@
 #pragma once
 
-#include "support/TTestPorts.h"
+#include "referenz/TTestPorts.h"
 
 #include "history/TZiehung.h"
 #include "shell/TKern.h"
@@ -8,13 +8,12 @@
 
 #include <QTemporaryDir>
 
-#include <gtest/gtest.h>
-
 #include <memory>
 
-// A core over a temporary Home folder with fake ports. Shipped files are looked up in Home,
-// then in the build's program folder (the languages, the sound, the shipped draws), unless
-// `ohneMitgelieferte` leaves Home the only place: a program that ships nothing.
+// A core over a temporary Home folder with fake ports, for the tests and the benchmarks.
+// Shipped files are looked up in Home, then in the build's program folder (the languages,
+// the sound, the shipped draws), unless `ohneMitgelieferte` leaves Home the only place: a
+// program that ships nothing.
 class TTestKern
 {
 public:

@@ -1,4 +1,4 @@
-#include "support/TTestKern.h"
+#include "referenz/TTestKern.h"
 
 #include "shell/TDatum.h"
 
@@ -11,7 +11,8 @@ using namespace Qt::StringLiterals;
 
 TTestKern::TTestKern(const TSpielregeln& regeln, bool ohneMitgelieferte)
 {
-    EXPECT_TRUE(m_ordner.isValid());
+    if (!m_ordner.isValid())
+        throw std::runtime_error("no temporary folder: " + m_ordner.errorString().toStdString());
     TOrte orte;
     orte.programmOrdner = m_ordner.path() + u'/';
     orte.Home = orte.programmOrdner;

@@ -19,6 +19,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <vector>
 
 // Dialogs that answer from queues and record what they were shown.
 class TFakeDialoge : public IDialoge
@@ -96,6 +97,36 @@ public:
     }
     void neuZeichnen() override { ++zeichnungen; }
     void sanduhr(bool) override {}
+
+    // Delayed calls wait here until the test lets the time pass.
+    struct TWartend
+    {
+        int nummer;
+        int ms;
+        std::function<void()> tun;
+    };
+    std::vector<TWartend> wartend;
+    int spaeter(int ms, std::function<void()> tun) override
+    {
+        wartend.push_back({++m_naechste, ms, std::move(tun)});
+        return m_naechste;
+    }
+    void absagen(int nummer) override
+    {
+        std::erase_if(wartend, [nummer](const TWartend& w) { return w.nummer == nummer; });
+    }
+    // Makes every call that is waiting, in the order asked; returns how many ran.
+    int ablaufen()
+    {
+        std::vector<TWartend> jetzt;
+        jetzt.swap(wartend);
+        for (TWartend& w : jetzt)
+            w.tun();
+        return int(jetzt.size());
+    }
+
+private:
+    int m_naechste = 0;
 };
 
 class TFakeUhr : public IUhr

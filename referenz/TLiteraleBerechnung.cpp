@@ -1,4 +1,4 @@
-#include "support/TLiteraleBerechnung.h"
+#include "referenz/TLiteraleBerechnung.h"
 
 #include "evaluation/TScheinpruefung.h"
 #include "generator/TZahlenwahl.h"
