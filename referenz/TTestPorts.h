@@ -143,9 +143,11 @@ class TFakeHttp : public IHttp
 {
 public:
     QStringList adressen;
+    QList<THttpAnfrage> anfragen;
     THttpAntwort holen(const THttpAnfrage& anfrage) override
     {
         adressen.append(anfrage.adresse);
+        anfragen.append(anfrage);
         THttpAntwort a;
         a.statusZeile = QStringLiteral("no network in this test");
         a.fehlerText = a.statusZeile;

@@ -243,6 +243,7 @@ QByteArray TCsvAustausch::holen(IHttp& http, THttpAnfrage anfrage, const TMeldun
         throw TFehler(m.Meldung(138).arg(adresse));
     anfrage.adresse = adresse;
     anfrage.maxGroesse = MaxGroesse;
+    anfrage.frist = Frist;
     const THttpAntwort antwort = http.holen(anfrage);
     if (antwort.zuGross)
         throw TFehler(m.Meldung(137).arg(adresse, QString::number(MaxGroesse / (1024 * 1024))));

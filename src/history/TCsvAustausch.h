@@ -87,6 +87,8 @@ public:
 
     // The largest results file fetched from an address: the real one is about 60 kB.
     static constexpr qint64 MaxGroesse = 4 * 1024 * 1024;
+    // A results file is many times a draw reply: it gets a minute, not the services' 5 s.
+    static constexpr int Frist = 60'000;
     // The text has the form of an address ("scheme://…") rather than of a file name.
     static bool istAdresse(const QString& text);
     // Fetches a CSV file from an http or https address (the request's proxy, the size limit

@@ -11,6 +11,7 @@ struct THttpAnfrage
     QString proxyHost; // empty: no proxy
     quint16 proxyPort = 0;
     qint64 maxGroesse = 0; // largest body taken, in bytes; 0: no limit
+    int frist = 0;         // deadline of the whole request in ms; 0: the client's own (5 s)
 };
 
 // Why a request failed where the status line alone would not say it.
@@ -38,8 +39,9 @@ struct THttpAntwort
     qint64 grenze = 0; // the limit that ended it: the deadline in ms, or maxGroesse in bytes
 };
 
-// HTTP through the platform: proxy, a 5 s deadline for the whole request, at most 15
-// redirects, the program's User-Agent and Accept headers, cookies, verified TLS 1.2 or later.
+// HTTP through the platform: proxy, a 5 s deadline for the whole request unless the request
+// sets its own, at most 15 redirects, the program's User-Agent and Accept headers, cookies,
+// verified TLS 1.2 or later.
 class IHttp
 {
 public:

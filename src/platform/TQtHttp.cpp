@@ -92,8 +92,9 @@ THttpAntwort TQtHttp::holen(const THttpAnfrage& anfrage)
         abgelaufen = true;
         reply->abort();
     });
-    if (m_zeitlimit > 0)
-        frist.start(m_zeitlimit);
+    const int zeitlimit = anfrage.frist > 0 ? anfrage.frist : m_zeitlimit;
+    if (zeitlimit > 0)
+        frist.start(zeitlimit);
     if (!reply->isFinished()) {
         QEventLoop warten;
         QObject::connect(reply, &QNetworkReply::finished, &warten, &QEventLoop::quit);
@@ -125,7 +126,7 @@ THttpAntwort TQtHttp::holen(const THttpAnfrage& anfrage)
     } else if (abgelaufen) {
         antwort.fehler = true;
         antwort.ursache = THttpUrsache::Zeitlimit;
-        antwort.grenze = m_zeitlimit;
+        antwort.grenze = zeitlimit;
     } else if (fehler == QNetworkReply::TooManyRedirectsError) {
         antwort.ursache = THttpUrsache::Umleitungen;
     } else if (umleitung &&

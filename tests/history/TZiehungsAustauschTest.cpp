@@ -3,6 +3,8 @@
 #include "platform/TQtHttp.h"
 #include "referenz/TTestKern.h"
 #include "shell/TDatum.h"
+#include "shell/TFehler.h"
+#include "shell/TMeldungen.h"
 #include "support/TTestServer.h"
 
 #include <QFile>
@@ -244,4 +246,18 @@ TEST_F(AdressImport, GoesThroughTheProxyOfTheInternetOptions)
     EXPECT_EQ(t.fakes().dialoge.fehlerTexte, QStringList{t.kern().Meldung(87).arg(u"achtzig"_s)});
     EXPECT_EQ(proxy.anfragen.size(), 1);
     EXPECT_EQ(inhalt(t.kern().zahlenPfad()), danach);
+}
+
+// A results file is far larger than a draw reply: its request carries its own size limit and
+// a deadline of a minute instead of the services' 5 s.
+TEST(TCsvAustausch, AnAddressIsFetchedWithTheLimitsOfAResultsFile)
+{
+    TFakeHttp http;
+    THttpAnfrage anfrage;
+    anfrage.adresse = u" https://ergebnisse.example/euromillions.csv "_s;
+    EXPECT_THROW(TCsvAustausch::holen(http, anfrage, TMeldungen()), TFehler);
+    ASSERT_EQ(http.anfragen.size(), 1);
+    EXPECT_EQ(http.anfragen[0].adresse, u"https://ergebnisse.example/euromillions.csv"_s);
+    EXPECT_EQ(http.anfragen[0].maxGroesse, TCsvAustausch::MaxGroesse);
+    EXPECT_EQ(http.anfragen[0].frist, 60 * 1000);
 }

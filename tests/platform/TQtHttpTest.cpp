@@ -297,3 +297,27 @@ TEST(TQtHttp, AbbrechenEndsTheRunningRequest)
     server.beantworter = [](const TServerAnfrage&) { return TServerAntwort{200, "OK", "weiter"}; };
     EXPECT_EQ(http.holen(an(server.basis() + u"/"_s)).inhalt, "weiter");
 }
+
+// A request may bring its own deadline (the results file gets a minute): it wins over the
+// client's, in both directions. The trickling body takes about 3 s in all.
+TEST(TQtHttp, TheRequestsOwnDeadlineWinsOverTheClients)
+{
+    TTestServer server;
+    server.beantworter = [](const TServerAnfrage&) { return tropfend(); };
+    {
+        TQtHttp http({}, 60 * 1000);
+        THttpAnfrage a = an(server.basis() + u"/"_s);
+        a.frist = 300;
+        const THttpAntwort antwort = http.holen(a);
+        EXPECT_EQ(antwort.ursache, THttpUrsache::Zeitlimit);
+        EXPECT_EQ(antwort.grenze, 300);
+    }
+    {
+        TQtHttp http({}, 300);
+        THttpAnfrage a = an(server.basis() + u"/"_s);
+        a.frist = 20 * 1000;
+        const THttpAntwort antwort = http.holen(a);
+        EXPECT_FALSE(antwort.fehler) << antwort.statusZeile.toStdString();
+        EXPECT_EQ(antwort.inhalt, QByteArray(60, '1'));
+    }
+}
