@@ -34,7 +34,7 @@ QString textMitRohbytes(const QByteArray& bytes)
     while (i < n) {
         const unsigned char c = b[i];
         if (c < 0x80) {
-            ergebnis.append(QChar(c));
+            ergebnis.append(QChar(char16_t(c)));
             ++i;
             continue;
         }

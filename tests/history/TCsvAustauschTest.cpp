@@ -213,7 +213,7 @@ TEST(TCsvAustausch, ReportOfABinaryFileShowsEveryRefusedLineEscaped)
         EXPECT_TRUE(zeilen[i].startsWith(u"Zeile "_s + QString::number(l.abgelehnt[i - 1].zeile) + u':'))
             << zeilen[i].toStdString();
         for (const QChar c : zeilen[i])
-            ASSERT_TRUE(c.isPrint() && !c.isSurrogate()) << "U+" << std::hex << c.unicode() << " in line " << i;
+            ASSERT_TRUE(c.isPrint() && !c.isSurrogate()) << "U+" << std::hex << int(c.unicode()) << " in line " << i;
     }
     EXPECT_TRUE(l.abgelehnt[0].text.contains(u"\\x0B"_s)) << l.abgelehnt[0].text.toStdString();
 }

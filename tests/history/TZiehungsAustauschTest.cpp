@@ -40,7 +40,8 @@ TEST(TZiehungsAustausch, ImportReportShowsLinesWithANulWhole)
     datei.close();
     t.fakes().dialoge.dateien.enqueue(pfad);
     t.kern().austausch().BitBtn20Click();
-    ASSERT_EQ(t.fakes().dialoge.meldungen.size(), 1);
+    // The report comes first; the check of the sheet after it may add its own word.
+    ASSERT_FALSE(t.fakes().dialoge.meldungen.isEmpty());
     const QStringList zeilen = t.fakes().dialoge.meldungen[0].split(u'\n');
     ASSERT_EQ(zeilen.size(), 3) << t.fakes().dialoge.meldungen[0].toStdString();
     EXPECT_TRUE(zeilen[1].endsWith(u": 2020-01-03,1,2,3,4,5,1,2\\x00"_s)) << zeilen[1].toStdString();

@@ -71,9 +71,9 @@ INSTANTIATE_TEST_SUITE_P(
                                     "b",
                                     u"a\\u202Eb"_s},
                       TSichtbarFall{"BytesThatAreNoUtf8",
-                                    "\xFF\xFE"
-                                    "1",
-                                    u"\\xFF\\xFE1"_s},
+                                    "1\xFF\xC3"
+                                    "2",
+                                    u"1\\xFF\\xC32"_s},
                       TSichtbarFall{"OverlongSlash", "\xC0\xAF", u"\\xC0\\xAF"_s},
                       TSichtbarFall{"EncodedSurrogate", "\xED\xA0\x80", u"\\xED\\xA0\\x80"_s},
                       TSichtbarFall{"PastU10FFFF", "\xF4\x90\x80\x80", u"\\xF4\\x90\\x80\\x80"_s},
