@@ -68,7 +68,13 @@ QString textMitRohbytes(const QByteArray& bytes)
         char32_t punkt = c & (0xFF >> (laenge + 1));
         for (int k = 1; k < laenge; ++k)
             punkt = (punkt << 6) | (b[i + k] & 0x3F);
-        ergebnis.append(QString::fromUcs4(&punkt, 1));
+        // Not QString::fromUcs4: it takes a U+FEFF inside the text for a byte-order mark and drops it.
+        if (QChar::requiresSurrogates(punkt)) {
+            ergebnis.append(QChar(QChar::highSurrogate(punkt)));
+            ergebnis.append(QChar(QChar::lowSurrogate(punkt)));
+        } else {
+            ergebnis.append(QChar(char16_t(punkt)));
+        }
         i += laenge;
     }
     return ergebnis;

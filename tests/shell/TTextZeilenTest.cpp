@@ -74,6 +74,11 @@ INSTANTIATE_TEST_SUITE_P(
                                     "1\xFF\xC3"
                                     "2",
                                     u"1\\xFF\\xC32"_s},
+                      // Inside the text a byte-order mark is a character like any other.
+                      TSichtbarFall{"ByteOrderMarkInside",
+                                    "a\xEF\xBB\xBF"
+                                    "b",
+                                    u"a\\uFEFFb"_s},
                       TSichtbarFall{"OverlongSlash", "\xC0\xAF", u"\\xC0\\xAF"_s},
                       TSichtbarFall{"EncodedSurrogate", "\xED\xA0\x80", u"\\xED\\xA0\\x80"_s},
                       TSichtbarFall{"PastU10FFFF", "\xF4\x90\x80\x80", u"\\xF4\\x90\\x80\\x80"_s},
