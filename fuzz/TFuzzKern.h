@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QFile>
+#include <QString>
 
 #include <cstdint>
 #include <cstdlib>
@@ -41,3 +42,20 @@ inline void fuzzDatei(const QString& pfad, const QByteArray& inhalt)
         if (!(bedingung))                                                                                              \
             std::abort();                                                                                              \
     } while (false)
+
+// A refused line as a report shows it holds nothing that would end or garble the report:
+// every character printable, a surrogate only as half of a printable pair.
+inline bool nurSichtbar(const QString& text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            if (!QChar::isPrint(QChar::surrogateToUcs4(c, text.at(i + 1))))
+                return false;
+            ++i;
+        } else if (c.isSurrogate() || !c.isPrint()) {
+            return false;
+        }
+    }
+    return true;
+}

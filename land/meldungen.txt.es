@@ -177,3 +177,4 @@ Demasiadas redirecciones (más de %1)
 No se sigue una redirección a %1 (solo http y https, nunca de https a http)
 Se rechazó el certificado del servidor: %1
 La respuesta supera los %1 KB y se interrumpió
+Los datos de sorteos terminan con una entrada incompleta (%1 bytes); el archivo está protegido contra escritura, por lo que se mantiene. Solo se leen las entradas completas.

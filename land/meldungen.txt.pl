@@ -177,3 +177,4 @@ Zbyt wiele przekierowań (więcej niż %1)
 Przekierowanie do %1 nie jest wykonywane (tylko http i https, nigdy z https do http)
 Certyfikat serwera został odrzucony: %1
 Odpowiedź jest większa niż %1 KB i została przerwana
+Dane losowań kończą się niepełnym wpisem (bajtów: %1); plik jest chroniony przed zapisem, więc wpis pozostaje. Odczytywane są tylko pełne wpisy.

@@ -42,7 +42,9 @@ QList<QCommandLineOption> allgemeineOptionen()
 
 void ausgeben(const QString& text)
 {
-    std::fputs(text.toUtf8().constData(), stdout);
+    // Written by length: a NUL in a text would end fputs early and lose the rest.
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
     std::fflush(stdout);
 }
 

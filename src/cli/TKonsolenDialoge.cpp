@@ -10,7 +10,8 @@ void TKonsolenDialoge::melden(const QString& text)
 {
     static const QRegularExpression umbruch(u"\\s*[\\r\\n]+\\s*"_s);
     const QString zeile = u"eurovek-cli: "_s + text.trimmed().replace(umbruch, u" "_s) + u'\n';
-    std::fputs(zeile.toUtf8().constData(), stderr);
+    const QByteArray bytes = zeile.toUtf8();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stderr);
     std::fflush(stderr);
 }
 

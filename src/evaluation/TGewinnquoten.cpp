@@ -65,7 +65,8 @@ int TGewinnquoten::spalte(int zahlen, int sterne)
 TGewinnquoten::TLesung TGewinnquoten::lesen(const QByteArray& inhalt)
 {
     TLesung lesung;
-    const QStringList zeilen = TTextZeilen::zeilen(inhalt);
+    // Bytes that are no UTF-8 are kept, so a refused line shows them.
+    const QStringList zeilen = TTextZeilen::zeilen(TTextZeilen::textMitRohbytes(inhalt));
     std::array<int, Spalten + 1> spalte{}; // date, then the classes
     qsizetype feldZahl = 0;
     bool kopfGesehen = false;
@@ -96,7 +97,9 @@ TGewinnquoten::TLesung TGewinnquoten::lesen(const QByteArray& inhalt)
         }
 
         const int zeilenNr = int(nr + 1);
-        auto ablehnen = [&](TQuotenGrund grund) { lesung.abgelehnt.append({zeilenNr, grund, zeile}); };
+        auto ablehnen = [&](TQuotenGrund grund) {
+            lesung.abgelehnt.append({zeilenNr, grund, TTextZeilen::sichtbar(zeile)});
+        };
         const QStringList felder = zeile.split(u',');
         if (felder.size() != feldZahl) {
             ablehnen(TQuotenGrund::FelderAnzahl);

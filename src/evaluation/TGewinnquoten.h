@@ -34,7 +34,7 @@ struct TQuotenAblehnung
 {
     int zeile = 0; // line number in the file, from 1
     TQuotenGrund grund{};
-    QString text; // the line as it stands
+    QString text; // the line as it stands, unprintable characters escaped (TTextZeilen::sichtbar)
 };
 
 class TGewinnquoten;

@@ -10,6 +10,7 @@
 #include "shell/TDatum.h"
 #include "shell/TFehler.h"
 #include "shell/TMeldungen.h"
+#include "shell/TTextZeilen.h"
 #include "shell/TZahlText.h"
 
 #include <QFile>
@@ -29,13 +30,13 @@ const QStringList Spalten = {u"date"_s, u"n1"_s, u"n2"_s, u"n3"_s, u"n4"_s, u"n5
 
 QString entschluesseln(const QByteArray& inhalt)
 {
-    // A byte-order mark selects UTF-16 or UTF-8; without one the text is UTF-8.
-    if (auto kodierung = QStringConverter::encodingForData(inhalt)) {
+    // A byte-order mark selects UTF-16 or UTF-32; without one the text is UTF-8, and a byte
+    // that is no UTF-8 is kept, so a refused line shows it.
+    if (auto kodierung = QStringConverter::encodingForData(inhalt); kodierung && *kodierung != QStringConverter::Utf8) {
         QStringDecoder decoder(*kodierung);
         return decoder.decode(inhalt);
     }
-    QStringDecoder decoder(QStringConverter::Utf8);
-    return decoder.decode(inhalt);
+    return TTextZeilen::textMitRohbytes(inhalt);
 }
 
 bool gleicheWerte(const TZiehung& a, const TZiehung& b)
@@ -110,7 +111,7 @@ TCsvLesung TCsvAustausch::lesen(const QByteArray& inhalt, const QDate& heute)
         }
 
         auto ablehnen = [&](TCsvGrund grund, int sternMax = 0) {
-            lesung.abgelehnt.append({zeilenNr, grund, sternMax, zeile});
+            lesung.abgelehnt.append({zeilenNr, grund, sternMax, TTextZeilen::sichtbar(zeile)});
         };
         const QStringList felder = zeile.split(trenner);
         if (felder.size() != feldZahl) {
@@ -142,8 +143,9 @@ TCsvLesung TCsvAustausch::lesen(const QByteArray& inhalt, const QDate& heute)
         const int sternMax = TSpielregeln::sternMaxAm(datum);
         if (unlesbar) {
             // The report names the field: a number out of range it is not.
-            lesung.abgelehnt.append({zeilenNr, TCsvGrund::KeineZahl, 0, zeile, Spalten[unlesbar],
-                                     ohneAnfuehrung(felder.at(spalte[static_cast<size_t>(unlesbar)]))});
+            lesung.abgelehnt.append(
+                {zeilenNr, TCsvGrund::KeineZahl, 0, TTextZeilen::sichtbar(zeile), Spalten[unlesbar],
+                 TTextZeilen::sichtbar(ohneAnfuehrung(felder.at(spalte[static_cast<size_t>(unlesbar)])))});
             continue;
         }
         if (!TSpielregeln::ziehungstag(datum)) {

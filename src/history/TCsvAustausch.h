@@ -43,8 +43,8 @@ struct TCsvAblehnung
     int zeile = 0; // line number in the file, from 1
     TCsvGrund grund{};
     int sternMax = 0; // the star range in force on the line's date, for the text
-    QString text;     // the line as it stands
-    QString feld;     // the column of a field that is no number ("n3"), and its text
+    QString text;     // the line as it stands, unprintable characters escaped (TTextZeilen::sichtbar)
+    QString feld;     // the column of a field that is no number ("n3"), and its text (escaped too)
     QString feldText;
 };
 

@@ -7,7 +7,47 @@
 #include "shell/TFehler.h"
 #include "shell/TMeldungen.h"
 
+#include <QFile>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+
 #include <optional>
+
+using namespace Qt::StringLiterals;
+
+bool THistorienStart::istRest(const QString& name, const QString& historienName)
+{
+    // The backup a repair writes is "<history>.beschaedigt", then ".beschaedigt.2" and on.
+    // QSaveFile's six characters are letters only (Qt 6.4, QTemporaryFileName).
+    const QRegularExpression muster(u"\\A"_s + QRegularExpression::escape(historienName) +
+                                    u"(\\.beschaedigt(\\.[0-9]+)?)?\\.[A-Za-z]{6}\\z"_s);
+    if (!muster.match(name).hasMatch())
+        return false;
+    // Six letters shaped like a word ("backup", "BACKUP", "Sicher") are more likely the
+    // player's own copy than Qt's random mix of cases: kept. A leftover kept only takes room.
+    const QString zeichen = name.right(6);
+    const QString rest = zeichen.mid(1);
+    return zeichen != zeichen.toLower() && zeichen != zeichen.toUpper() &&
+           !(zeichen.at(0).isUpper() && rest == rest.toLower());
+}
+
+QStringList THistorienStart::resteEntfernen(const QString& historienPfad)
+{
+    const QFileInfo historie(historienPfad);
+    QStringList entfernt;
+    const QFileInfoList kandidaten = historie.dir().entryInfoList(
+        {historie.fileName() + u".*"_s}, QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDir::Name);
+    for (const QFileInfo& datei : kandidaten) {
+        if (!datei.isFile() || datei.isSymLink() || !istRest(datei.fileName(), historie.fileName()))
+            continue;
+        // One that cannot be removed (a read-only folder) only takes room: the start goes on.
+        if (QFile::remove(datei.filePath()))
+            entfernt.append(datei.fileName());
+    }
+    return entfernt;
+}
 
 QList<TStartHinweis> THistorienStart::vorbereiten(const THistorienOrte& orte, const TMeldungen& m, bool& geaendert)
 {
@@ -29,6 +69,7 @@ QList<TStartHinweis> THistorienStart::vorbereiten(const THistorienOrte& orte, co
         return hinweise;
     }
 
+    schritt([&] { resteEntfernen(orte.historie); });
     // The conversion writes the new file atomically: a failure leaves no partial history.
     schritt([&] { geaendert = TZiehungsDatei::altKonvertieren(orte.historie, orte.altDatei) || geaendert; });
     // The very first start begins with the draws the program ships with; the player is told
@@ -45,8 +86,17 @@ QList<TStartHinweis> THistorienStart::vorbereiten(const THistorienOrte& orte, co
     });
     // An append cut short by a crash leaves part of a record at the end. Readers pass it over;
     // here it is cut off once, and the user is told.
+    // A file that cannot be written keeps it: reading commands must not fail on it.
     schritt([&] {
-        if (const qint64 rest = TZiehungsDatei(orte.historie).fragmentEntfernen(); rest > 0) {
+        const TZiehungsDatei datei(orte.historie);
+        const qint64 rest = datei.fragment();
+        if (rest == 0)
+            return;
+        if (!datei.beschreibbar()) {
+            hinweise.append({m.Meldung(MeldungFragmentBleibt).arg(rest), false});
+            return;
+        }
+        if (datei.fragmentEntfernen() > 0) {
             geaendert = true;
             hinweise.append({m.Meldung(122).arg(rest), false});
         }

@@ -72,10 +72,24 @@ void TZiehungsDatei::anhaengen(const QVector<TZiehung>& neue) const
         throw TFehler(fehlerText(m_pfad, datei.errorString()));
 }
 
+qint64 TZiehungsDatei::fragment() const
+{
+    const QFileInfo info(m_pfad);
+    return info.isFile() ? info.size() % TZiehung::Groesse : 0;
+}
+
+bool TZiehungsDatei::beschreibbar() const
+{
+    // Tried rather than read from the mode bits: root writes a 0444 file, and a read-only
+    // mount refuses a 0644 one.
+    QFile datei(m_pfad);
+    return datei.open(QIODevice::ReadWrite | QIODevice::ExistingOnly);
+}
+
 qint64 TZiehungsDatei::fragmentEntfernen() const
 {
     QFile datei(m_pfad);
-    const qint64 rest = datei.exists() ? datei.size() % TZiehung::Groesse : 0;
+    const qint64 rest = fragment();
     if (rest == 0)
         return 0;
     if (!datei.open(QIODevice::ReadWrite) || !datei.resize(datei.size() - rest))

@@ -29,6 +29,11 @@ public:
     void anlegen() const;
     // Appends and flushes; a crash leaves at most a trailing fragment.
     void anhaengen(const QVector<TZiehung>& neue) const;
+    // The size of a trailing fragment shorter than one record (0: none).
+    qint64 fragment() const;
+    // The file can be opened for writing (it exists, and neither its mode nor the file
+    // system forbids it).
+    bool beschreibbar() const;
     // Cuts off a trailing fragment shorter than one record; returns its size (0: none).
     qint64 fragmentEntfernen() const;
     // Replaces the whole file atomically: the old one stays intact until the new one is complete.

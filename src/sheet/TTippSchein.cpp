@@ -1,5 +1,7 @@
 #include "sheet/TTippSchein.h"
 
+#include "shell/TZahlText.h"
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -16,11 +18,10 @@ TTippSchein::TTippSchein(const TSpielregeln& regeln) : m_regeln(regeln) {}
 
 QString TTippSchein::geprueft(const QString& text, int obergrenze)
 {
-    bool ok = false;
-    const int wert = text.trimmed().toInt(&ok);
-    if (!ok || wert < 1 || wert > obergrenze)
+    const std::optional<int> wert = zahlAus(text);
+    if (!wert || *wert < 1 || *wert > obergrenze)
         return QString();
-    return QString::number(wert);
+    return QString::number(*wert);
 }
 
 void TTippSchein::setZelle(int r, int spalte, const QString& text)

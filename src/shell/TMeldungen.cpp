@@ -212,5 +212,6 @@ QStringList TMeldungen::deutsch()
         u"Der Umleitung nach %1 wird nicht gefolgt (nur http und https, nie von https zu http)"_s, // 176
         u"Das Zertifikat des Servers wurde abgelehnt: %1"_s,                                       // 177
         u"Die Antwort ist größer als %1 KB und wurde abgebrochen"_s,                               // 178
+        u"Die Ziehungsdaten enden mit einem unvollständigen Eintrag (%1 Bytes); die Datei ist schreibgeschützt, darum bleibt er stehen. Gelesen werden nur die vollständigen Einträge."_s, // 179
     };
 }

@@ -97,6 +97,27 @@ TEST_F(AustauschBefehl, BadLinesAreRefusedAloneWithTheirReason)
     EXPECT_EQ(abgelehnt[1][u"reason"_s].toString(), u"kein Ziehungstag"_s);
 }
 
+// What a binary file holds: every refused line is printed whole, a NUL and bytes that are no
+// UTF-8 escaped, in the text as in the JSON; a field with a NUL is no number.
+TEST_F(AustauschBefehl, RefusedLinesWithUnprintableBytesArePrintedWholeAndEscaped)
+{
+    QByteArray bytes = "2020-01-03,1,2,3";
+    bytes += '\0';
+    bytes += "xyz,4,5,1,2\n\xFF\xFE\x01\n2020-01-07,6,7,8,9,10,3,4\n";
+    const QString csv = k.dateiSchreiben(u"binaer.csv"_s, bytes);
+    const TProzessErgebnis text = k.starten({u"import"_s, csv});
+    ASSERT_EQ(text.status, 0) << text.fehlerText().toStdString();
+    EXPECT_EQ(text.zeilen(),
+              (QStringList{u"1 Ziehungen hinzugefügt, 0 ersetzt, 0 unverändert, 2 abgelehnt."_s,
+                           u"Zeile 1: Feld n3 ist keine Zahl: „3\\x00xyz“: 2020-01-03,1,2,3\\x00xyz,4,5,1,2"_s,
+                           u"Zeile 2: falsche Anzahl von Feldern: \\xFF\\xFE\\x01"_s}));
+
+    const QJsonArray abgelehnt = k.starten({u"import"_s, csv, u"--json"_s}).json()[u"refused"_s].toArray();
+    ASSERT_EQ(abgelehnt.size(), 2);
+    EXPECT_EQ(abgelehnt[0][u"text"_s].toString(), u"2020-01-03,1,2,3\\x00xyz,4,5,1,2"_s);
+    EXPECT_EQ(abgelehnt[1][u"text"_s].toString(), u"\\xFF\\xFE\\x01"_s);
+}
+
 TEST_F(AustauschBefehl, AHeaderWithoutTheNeededColumnsFailsTheImport)
 {
     const QString csv = k.dateiSchreiben(u"kopf.csv"_s, "date,n1,n2,n3,n4,n5,s1\n2020-01-03,1,2,3,4,5,1\n");

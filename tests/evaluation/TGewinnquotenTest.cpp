@@ -114,6 +114,21 @@ INSTANTIATE_TEST_SUITE_P(
                       TAblehnungsFall{"Doppelt", "2026-09-11,0,0,0,0,0,0,0,0,0,0,0,0,3", TQuotenGrund::DatumDoppelt}),
     [](const ::testing::TestParamInfo<TAblehnungsFall>& info) { return std::string(info.param.name); });
 
+// An amount with a NUL inside is no amount, and the refused line shows the NUL and the
+// bytes that are no UTF-8 escaped instead of ending the report there.
+TEST(Gewinnquoten, AnAmountWithANulIsRefusedAndShownEscaped)
+{
+    QByteArray inhalt = "date,5+2,5+1,5,4+2,4+1,4,3+2,3+1,2+2,3,1+2,2+1,2\n"
+                        "2026-09-15,0,0,0,0,0,0,0,0,0,0,0,\xFF,3";
+    inhalt += '\0';
+    inhalt += "xyz\n";
+    const TGewinnquoten::TLesung lesung = TGewinnquoten::lesen(inhalt);
+    ASSERT_EQ(lesung.abgelehnt.size(), 1);
+    EXPECT_EQ(lesung.abgelehnt.at(0).grund, TQuotenGrund::BetragUnlesbar);
+    EXPECT_EQ(lesung.abgelehnt.at(0).text, u"2026-09-15,0,0,0,0,0,0,0,0,0,0,0,\\xFF,3\\x00xyz"_s);
+    EXPECT_EQ(lesung.tabelle.anzahl(), 0);
+}
+
 TEST(Gewinnquoten, HeaderWithoutAClassColumnReadsNothing)
 {
     const TGewinnquoten::TLesung lesung = TGewinnquoten::lesen("date,5+2,5+1\n2026-09-11,0,1\n");

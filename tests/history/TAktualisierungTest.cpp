@@ -274,6 +274,8 @@ INSTANTIATE_TEST_SUITE_P(
         TLeseFall{"NineFields", {u",1,2,3,4,5,6,7,8"_s}, 12, false, {}}, TLeseFall{"EmptyLine", {u""_s}, 12, false, {}},
         TLeseFall{"EmptyField", {u",1,,3,4,5,6,7"_s}, 12, false, {}},
         TLeseFall{"NotANumber", {u",1,2,3,4,5,6,x7"_s}, 12, false, {}},
+        // A C string would end at the NUL and read 3.
+        TLeseFall{"NulInsideAField", {u",1,2,3\0xyz,4,5,6,7"_s}, 12, false, {}},
         TLeseFall{"NumberZero", {u",0,2,3,4,5,6,7"_s}, 12, false, {}},
         TLeseFall{"Number51", {u",1,2,3,4,51,6,7"_s}, 12, false, {}},
         TLeseFall{"StarZero", {u",1,2,3,4,5,0,7"_s}, 12, false, {}},

@@ -180,4 +180,42 @@ TEST(TCsvAustausch, ReportNamesAFieldThatIsNoNumber)
     EXPECT_FALSE(text.contains(u"außerhalb"_s));
 }
 
+// A NUL inside a field makes it no number rather than the number before the NUL; the
+// field and the line are shown with the NUL escaped.
+TEST(TCsvAustausch, AFieldWithANulIsNoNumberAndIsShownEscaped)
+{
+    QByteArray text = "date,n1,n2,n3,n4,n5,s1,s2\n2016-04-12,1,2,3";
+    text += '\0';
+    text += "xyz,4,5,1,2\n";
+    const TCsvLesung l = TCsvAustausch::lesen(text, Heute);
+    EXPECT_TRUE(l.ziehungen.isEmpty());
+    ASSERT_EQ(l.abgelehnt.size(), 1);
+    EXPECT_EQ(l.abgelehnt[0].grund, TCsvGrund::KeineZahl);
+    EXPECT_EQ(l.abgelehnt[0].feld, u"n3"_s);
+    EXPECT_EQ(l.abgelehnt[0].feldText, u"3\\x00xyz"_s);
+    EXPECT_EQ(l.abgelehnt[0].text, u"2016-04-12,1,2,3\\x00xyz,4,5,1,2"_s);
+}
+
+// A binary file: the report names every refused line, one report line each, with nothing
+// in it that would end or garble the text where it is shown.
+TEST(TCsvAustausch, ReportOfABinaryFileShowsEveryRefusedLineEscaped)
+{
+    QByteArray bytes;
+    for (int i = 0; i < 4000; ++i)
+        bytes += char((i * 37 + 11) % 256);
+    const TCsvLesung l = TCsvAustausch::lesen(bytes, Heute);
+    ASSERT_GT(l.abgelehnt.size(), 10);
+    TImportBericht b;
+    b.abgelehnt = l.abgelehnt;
+    const QStringList zeilen = TCsvAustausch::berichtText(b, TMeldungen()).split(u'\n');
+    ASSERT_EQ(zeilen.size(), 1 + l.abgelehnt.size());
+    for (qsizetype i = 1; i < zeilen.size(); ++i) {
+        EXPECT_TRUE(zeilen[i].startsWith(u"Zeile "_s + QString::number(l.abgelehnt[i - 1].zeile) + u':'))
+            << zeilen[i].toStdString();
+        for (const QChar c : zeilen[i])
+            ASSERT_TRUE(c.isPrint() && !c.isSurrogate()) << "U+" << std::hex << int(c.unicode()) << " in line " << i;
+    }
+    EXPECT_TRUE(l.abgelehnt[0].text.contains(u"\\x0B"_s)) << l.abgelehnt[0].text.toStdString();
+}
+
 } // namespace

@@ -28,6 +28,28 @@ TEST(TZiehungsAustausch, ImportReportsAndSelectsTheNewestDraw)
     EXPECT_EQ(TDatum::nach(t.kern().felder().Datum1), QDate(2026, 9, 11));
 }
 
+// The window's report shows every refused line, a NUL escaped rather than ending the text.
+TEST(TZiehungsAustausch, ImportReportShowsLinesWithANulWhole)
+{
+    TTestKern t;
+    QByteArray bytes = "date,n1,n2,n3,n4,n5,s1,s2\n2020-01-03,1,2,3,4,5,1,2";
+    bytes += '\0';
+    bytes += QByteArray("\n\0\0\0\n", 5);
+    const QString pfad = t.kern().felder().Home + u"binaer.csv"_s;
+    QFile datei(pfad);
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    datei.write(bytes);
+    datei.close();
+    t.fakes().dialoge.dateien.enqueue(pfad);
+    t.kern().austausch().BitBtn20Click();
+    // The report comes first; the check of the sheet after it may add its own word.
+    ASSERT_FALSE(t.fakes().dialoge.meldungen.isEmpty());
+    const QStringList zeilen = t.fakes().dialoge.meldungen[0].split(u'\n');
+    ASSERT_EQ(zeilen.size(), 3) << t.fakes().dialoge.meldungen[0].toStdString();
+    EXPECT_TRUE(zeilen[1].endsWith(u": 2020-01-03,1,2,3,4,5,1,2\\x00"_s)) << zeilen[1].toStdString();
+    EXPECT_TRUE(zeilen[2].endsWith(u": \\x00\\x00\\x00"_s)) << zeilen[2].toStdString();
+}
+
 TEST(TZiehungsAustausch, CancelledDialogsChangeNothing)
 {
     TTestKern t;

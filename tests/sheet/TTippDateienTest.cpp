@@ -133,6 +133,17 @@ INSTANTIATE_TEST_SUITE_P(
                                 {u"3", u"8", u"9", u"10", u"11", u"1", u"2"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A cell with a NUL inside is no number, not the number before the NUL.
+TEST_F(Tippdatei, ACellWithANulIsEmpty)
+{
+    QByteArray bytes = "3";
+    bytes += '\0';
+    bytes += "xyz,8,9,10,11,1,2\r\n";
+    schreiben(u"nul.zlt"_s, bytes);
+    ASSERT_TRUE(laden(u"nul.zlt"_s));
+    EXPECT_EQ(zellen(1), (QStringList{QString(), u"8"_s, u"9"_s, u"10"_s, u"11"_s, u"1"_s, u"2"_s}));
+}
+
 TEST_F(Tippdatei, OnlyTwelveLinesAreRead)
 {
     QByteArray bytes;

@@ -1,5 +1,6 @@
 #include "shell/TStart.h"
 #include "TRegWertDruck.h"
+#include "history/THistorienStart.h"
 #include "referenz/TTestKern.h"
 #include "shell/TDatum.h"
 #include "shell/TRegDateiSpeicher.h"
@@ -634,6 +635,48 @@ TEST_P(TFragment, IsCutOffAtTheStartWithAWord)
 }
 
 INSTANTIATE_TEST_SUITE_P(Groessen, TFragment, testing::Values(31, 65, 3 * 32 + 1));
+
+// A history the player made read-only: the fragment stays, readers get the whole records, and
+// the player is told once, as a hint and not as an error.
+TEST(TStart, AFragmentInAFileThatCannotBeWrittenStaysWithAHint)
+{
+    TTestKern t;
+    const QVector<TZiehung> ziehungen{ziehung(QDate(2016, 4, 8), {1, 2, 3, 4, 5}, 1, 2)};
+    t.historieSchreiben(ziehungen);
+    QFile datei(t.kern().zahlenPfad());
+    ASSERT_TRUE(datei.open(QIODevice::Append));
+    datei.write("\x07\x07\x07");
+    datei.close();
+    ASSERT_TRUE(datei.setPermissions(QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    if (datei.open(QIODevice::ReadWrite))
+        GTEST_SKIP() << "this user writes a file of mode 0444 (root)";
+
+    t.kern().start().FormCreate();
+    EXPECT_EQ(QFileInfo(t.kern().zahlenPfad()).size(), TZiehung::Groesse + 3);
+    EXPECT_EQ(t.kern().historie().ziehungen(), ziehungen);
+    EXPECT_EQ(t.fakes().dialoge.meldungen,
+              QStringList{t.kern().Meldung(THistorienStart::MeldungFragmentBleibt).arg(3)});
+    EXPECT_TRUE(t.fakes().dialoge.fehlerTexte.isEmpty()) << t.fakes().dialoge.fehlerTexte.join(u'|').toStdString();
+}
+
+// What a write killed between the temporary file and the rename leaves in Home goes at the
+// next start; the player's files of similar names stay.
+TEST(TStart, LeftoversOfAKilledHistoryWriteAreRemoved)
+{
+    TTestKern t;
+    t.historieSchreiben({ziehung(QDate(2016, 4, 8), {1, 2, 3, 4, 5}, 1, 2)});
+    const QString rest = t.kern().zahlenPfad() + u".xKzqWb"_s;
+    const QString eigene = t.kern().zahlenPfad() + u".beschaedigt"_s;
+    for (const QString& pfad : {rest, eigene}) {
+        QFile datei(pfad);
+        ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+        datei.write(QByteArray(64, '\x01'));
+    }
+    t.kern().start().FormCreate();
+    EXPECT_FALSE(QFile::exists(rest));
+    EXPECT_TRUE(QFile::exists(eigene));
+    EXPECT_TRUE(t.fakes().dialoge.meldungen.isEmpty()) << t.fakes().dialoge.meldungen.join(u'|').toStdString();
+}
 
 TEST(TStart, TheVeryFirstStartTakesTheShippedDrawsAndSaysSoOnce)
 {
