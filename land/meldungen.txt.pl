@@ -177,3 +177,5 @@ Zbyt wiele przekierowań (więcej niż %1)
 Przekierowanie do %1 nie jest wykonywane (tylko http i https, nigdy z https do http)
 Certyfikat serwera został odrzucony: %1
 Odpowiedź jest większa niż %1 KB i została przerwana
+Folder programu %1 nie jest już używany do zapisu; Twoje pliki z tego folderu skopiowano do folderu danych %2: %3. Od teraz są zapisywane tam; pliki w folderze programu pozostają bez zmian.
+Uszkodzone wpisy pliku ustawień: %1; zostaną pominięte. Plik jest tu tylko odczytywany i pozostaje bez zmian.
