@@ -50,7 +50,8 @@ TUmzug THeimUmzug::uebernehmen(const QString& alt, const QString& home, const QS
         // a crash leaves no half history, and a file that appeared meanwhile stays.
         QFile quelle(alt + name);
         if (!quelle.copy(nach)) {
-            umzug.fehler.append(TZiehungsDatei::fehlerText(nach, quelle.errorString()));
+            // Named by the player's file; Qt's text says whether reading or writing failed.
+            umzug.fehler.append(TZiehungsDatei::fehlerText(alt + name, quelle.errorString()));
             umzug.historieFehlt = umzug.historieFehlt || historien.contains(name);
             continue;
         }

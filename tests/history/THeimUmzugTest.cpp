@@ -50,6 +50,33 @@ QByteArray inhalt(const QString& pfad)
     return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
 }
 
+// An environment variable set for one test and put back after it.
+struct TUmgebung
+{
+    TUmgebung(const char* name, const QByteArray& wert)
+        : name(name), vorher(qgetenv(name)), gesetzt(qEnvironmentVariableIsSet(name))
+    {
+        qputenv(name, wert);
+    }
+    ~TUmgebung()
+    {
+        if (gesetzt)
+            qputenv(name, vorher);
+        else
+            qunsetenv(name);
+    }
+    const char* name;
+    QByteArray vorher;
+    bool gesetzt;
+};
+
+struct TRechteZurueck
+{
+    QString pfad;
+    QFileDevice::Permissions rechte;
+    ~TRechteZurueck() { QFile::setPermissions(pfad, rechte); }
+};
+
 // One start of either program over these places: what it told the player.
 QStringList starten(const TOrte& orte)
 {
@@ -79,6 +106,7 @@ public:
         QDir().mkpath(neu());
     }
 
+    const TOrte& orte() const { return m_orte; }
     QString alt() const { return m_ordner.path() + u"/programm/"_s; }
     QString neu() const { return m_ordner.path() + u"/daten/"_s; }
 
@@ -201,37 +229,6 @@ INSTANTIATE_TEST_SUITE_P(
                    false}),
     [](const ::testing::TestParamInfo<TUmzugFall>& info) { return std::string(info.param.name); });
 
-namespace {
-
-// An environment variable set for one test and put back after it.
-struct TUmgebung
-{
-    TUmgebung(const char* name, const QByteArray& wert)
-        : name(name), vorher(qgetenv(name)), gesetzt(qEnvironmentVariableIsSet(name))
-    {
-        qputenv(name, wert);
-    }
-    ~TUmgebung()
-    {
-        if (gesetzt)
-            qputenv(name, vorher);
-        else
-            qunsetenv(name);
-    }
-    const char* name;
-    QByteArray vorher;
-    bool gesetzt;
-};
-
-struct TRechteZurueck
-{
-    QString pfad;
-    QFileDevice::Permissions rechte;
-    ~TRechteZurueck() { QFile::setPermissions(pfad, rechte); }
-};
-
-} // namespace
-
 // The whole way from a portable folder made read-only: Home moves to the user's data folder
 // and the first start there takes the draws along instead of the shipped ones.
 TEST(THeimUmzug, AReadOnlyPortableFolderHandsItsDrawsToTheDataFolder)
@@ -260,4 +257,38 @@ TEST(THeimUmzug, AReadOnlyPortableFolderHandsItsDrawsToTheDataFolder)
         QStringList{TMeldungen().Meldung(THistorienStart::MUmzug).arg(programm, orte.Home, u"ZahlenEU.dat, a.zlt"_s)});
     EXPECT_EQ(TZiehungsDatei(orte.Home + u"ZahlenEU.dat"_s).lesen(), Eigene);
     EXPECT_EQ(starten(TOrte::bestimmen(programm)), QStringList()) << "a second start says nothing";
+}
+
+// A history that cannot be read where it lies: the player is told, and the shipped draws do
+// not take its place; once it can be read, the next start brings it over.
+TEST(THeimUmzug, AHistoryThatCannotBeCopiedIsReportedAndTheShippedDrawsWait)
+{
+    Umzug u(false);
+    schreiben(u.alt(), {{u"ZahlenEU.dat"_s, historienBytes(Eigene)}, {u"a.zlt"_s, "1,2,3,4,5,1,2\r\n"}});
+    const QString alt = u.alt() + u"ZahlenEU.dat"_s;
+    const TRechteZurueck zurueck{alt, QFile::permissions(alt)};
+    ASSERT_TRUE(QFile::setPermissions(alt, {}));
+    {
+        QFile probe(alt);
+        if (probe.open(QIODevice::ReadOnly))
+            GTEST_SKIP() << "the file stays readable for this user (root): the mode does not bite";
+    }
+
+    TTestPorts fakes;
+    TSpeicherImSpeicher speicher;
+    {
+        TKern kern(u.orte());
+        kern.setPorts(fakes.ports());
+        kern.setSpeicher(&speicher);
+        kern.start().FormCreate();
+    }
+    ASSERT_EQ(fakes.dialoge.fehlerTexte.size(), 1);
+    EXPECT_TRUE(fakes.dialoge.fehlerTexte.first().startsWith(QDir::toNativeSeparators(alt)))
+        << fakes.dialoge.fehlerTexte.first().toStdString();
+    EXPECT_EQ(fakes.dialoge.meldungen, QStringList{u.hinweis({u"a.zlt"_s})});
+    EXPECT_FALSE(QFileInfo::exists(u.neu() + u"ZahlenEU.dat"_s)) << "no shipped draws in its place";
+
+    QFile::setPermissions(alt, zurueck.rechte);
+    EXPECT_EQ(u.starten(), QStringList{u.hinweis({u"ZahlenEU.dat"_s})});
+    EXPECT_EQ(TZiehungsDatei(u.neu() + u"ZahlenEU.dat"_s).lesen(), Eigene);
 }
