@@ -178,3 +178,5 @@ No se sigue una redirección a %1 (solo http y https, nunca de https a http)
 Se rechazó el certificado del servidor: %1
 La respuesta supera los %1 KB y se interrumpió
 Los datos de sorteos terminan con una entrada incompleta (%1 bytes); el archivo está protegido contra escritura, por lo que se mantiene. Solo se leen las entradas completas.
+La carpeta del programa %1 ya no se usa para escribir; sus archivos de allí se han copiado a la carpeta de datos %2: %3. A partir de ahora se guardan allí; los archivos de la carpeta del programa no se modifican.
+%1 entradas del archivo de configuración están dañadas y se omiten. Aquí el archivo solo se lee y no se modifica.

@@ -178,3 +178,5 @@ Przekierowanie do %1 nie jest wykonywane (tylko http i https, nigdy z https do h
 Certyfikat serwera został odrzucony: %1
 Odpowiedź jest większa niż %1 KB i została przerwana
 Dane losowań kończą się niepełnym wpisem (bajtów: %1); plik jest chroniony przed zapisem, więc wpis pozostaje. Odczytywane są tylko pełne wpisy.
+Folder programu %1 nie jest już używany do zapisu; Twoje pliki z tego folderu skopiowano do folderu danych %2: %3. Od teraz są zapisywane tam; pliki w folderze programu pozostają bez zmian.
+Uszkodzone wpisy pliku ustawień: %1; zostaną pominięte. Plik jest tu tylko odczytywany i pozostaje bez zmian.

@@ -187,6 +187,7 @@ public:
     int h = 600;
     int b = 900;
     bool istNormal = true;
+    QSize schirm{1920, 1040};
     int hoehe() const override { return h; }
     int breite() const override { return b; }
     bool normal() const override { return istNormal; }
@@ -195,6 +196,7 @@ public:
         h = hoehe;
         b = breite;
     }
+    QSize bildschirm() const override { return schirm; }
 };
 
 // A keyring in memory; switched off it keeps nothing, as without a desktop keyring.

@@ -156,6 +156,8 @@ int TBefehle::lauf(const QStringList& argumente)
             throw TFehler(QDir::toNativeSeparators(args.wert(Home)) + u": no such folder"_s);
         // Cleaned, so that "DIR/" does not give "DIR//Test.rtf" in paths the run prints.
         orte.Home = QDir(ordner.absoluteFilePath()).absolutePath() + u'/';
+        // A folder the player names is theirs as it is: nothing is carried into it.
+        orte.altesHome.clear();
     }
     const bool einstellungenGenannt = args.gesetzt(Einstellungen);
     TKonsolenLauf konsole(orte, einstellungenGenannt ? args.wert(Einstellungen) : TRegDateiSpeicher::standardPfad(),

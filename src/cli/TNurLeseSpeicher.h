@@ -12,4 +12,5 @@ public:
     TNurLeseSpeicher(const QString& pfad, bool mussExistieren);
 
     void speichern() override;
+    bool nurGelesen() const override { return true; }
 };

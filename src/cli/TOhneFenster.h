@@ -37,6 +37,7 @@ public:
         m_hoehe = hoehe;
         m_breite = breite;
     }
+    QSize bildschirm() const override { return {}; }
 
     std::optional<QString> lesen(const QString&) override { return std::nullopt; }
     bool schreiben(const QString&, const QString&) override { return false; }

@@ -15,6 +15,7 @@
 #include <QActionGroup>
 #include <QLabel>
 #include <QMenuBar>
+#include <QScreen>
 #include <QShortcut>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -229,6 +230,13 @@ bool TForm1::normal() const
 void TForm1::setGroesse(int hoehe, int breite)
 {
     resize(breite, hoehe);
+}
+
+QSize TForm1::bildschirm() const
+{
+    // Before the window shows, this is the screen it will open on.
+    const QScreen* schirm = screen();
+    return schirm ? schirm->availableGeometry().size() : QSize();
 }
 
 void TForm1::showEvent(QShowEvent* ereignis)

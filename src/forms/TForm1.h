@@ -34,6 +34,7 @@ public:
     int breite() const override { return width(); }
     bool normal() const override;
     void setGroesse(int hoehe, int breite) override;
+    QSize bildschirm() const override;
 
 protected:
     bool event(QEvent* ereignis) override;

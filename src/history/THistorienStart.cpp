@@ -1,5 +1,6 @@
 #include "history/THistorienStart.h"
 
+#include "history/THeimUmzug.h"
 #include "history/TMitgelieferteZiehungen.h"
 #include "history/TProzessSperre.h"
 #include "history/TZiehungsDatei.h"
@@ -7,9 +8,8 @@
 #include "shell/TFehler.h"
 #include "shell/TMeldungen.h"
 
-#include <QFile>
-
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -70,11 +70,29 @@ QList<TStartHinweis> THistorienStart::vorbereiten(const THistorienOrte& orte, co
     }
 
     schritt([&] { resteEntfernen(orte.historie); });
+    // Before the first start's shipped draws, which must never win over the player's own.
+    bool historieFehlt = false;
+    schritt([&] {
+        const QString home = QFileInfo(orte.historie).path() + u'/';
+        const TUmzug umzug =
+            THeimUmzug::uebernehmen(orte.altesHome, home, QFileInfo(orte.historie).fileName(), orte.installiert);
+        historieFehlt = umzug.historieFehlt;
+        if (!umzug.kopiert.isEmpty()) {
+            geaendert = true;
+            hinweise.append({m.Meldung(MUmzug).arg(QDir::toNativeSeparators(orte.altesHome),
+                                                   QDir::toNativeSeparators(home), umzug.kopiert.join(u", "_s)),
+                             false});
+        }
+        for (const QString& fehler : umzug.fehler)
+            hinweise.append({fehler, true});
+    });
     // The conversion writes the new file atomically: a failure leaves no partial history.
     schritt([&] { geaendert = TZiehungsDatei::altKonvertieren(orte.historie, orte.altDatei) || geaendert; });
     // The very first start begins with the draws the program ships with; the player is told
     // once what they hold and how to bring them up to date.
     schritt([&] {
+        if (historieFehlt)
+            return;
         if (const auto anlage = TMitgelieferteZiehungen::anlegen(orte.historie, orte.altDatei, orte.mitgeliefert, m)) {
             geaendert = true;
             if (anlage->fehler.isEmpty())

@@ -18,18 +18,23 @@ struct THistorienOrte
     QString historie;     // Home + ZahlenFile
     QString altDatei;     // Home + "Zahlen.dat"
     QString mitgeliefert; // the shipped draws, a CSV file
+    QString altesHome;    // the program's folder when Home moved away from it, else empty
+    bool installiert = false;
 };
 
 // The history's preparation at start-up, before anything reads it: temporary files of an
-// atomic write that was killed removed, the legacy file converted once, the very first
-// start's history made from the shipped draws, a fragment left by an interrupted append cut
-// off (kept when the file cannot be written). It holds the lock every process of the program
+// atomic write that was killed removed, the player's files taken over once from the
+// program's folder that Home moved away from, the legacy file converted once, the very
+// first start's history made from the shipped draws, a fragment left by an interrupted
+// append cut off (kept when the file cannot be written). It holds the lock every process of the program
 // shares, so two programs started at once do not both create the history.
 class THistorienStart
 {
 public:
     // Catalogue index of the hint that a fragment stays in a file that cannot be written.
     static constexpr int MeldungFragmentBleibt = 179;
+    // Message: which of the player's files were taken over from the program's folder, and where to.
+    static constexpr int MUmzug = 180;
 
     // Returns what the player is to be told; `geaendert` becomes true when the file was written.
     static QList<TStartHinweis> vorbereiten(const THistorienOrte& orte, const TMeldungen& meldungen, bool& geaendert);

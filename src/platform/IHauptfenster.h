@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QSize>
+
 // The main window's size as start-up restores it and closing stores it.
 class IHauptfenster
 {
@@ -10,4 +12,6 @@ public:
     // Neither maximised nor minimised: only then is the size stored at close.
     virtual bool normal() const = 0;
     virtual void setGroesse(int hoehe, int breite) = 0;
+    // The room the screen offers the window (without panels and docks); empty when unknown.
+    virtual QSize bildschirm() const = 0;
 };

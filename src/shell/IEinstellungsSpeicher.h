@@ -31,6 +31,8 @@ public:
     virtual QString lesefehler() const { return {}; }
     // How many entries of the stored settings were unreadable and count as absent.
     virtual int uebergangeneZeilen() const { return 0; }
+    // True when this program never writes the store back (what it says about damage differs).
+    virtual bool nurGelesen() const { return false; }
 
     // The store of this system: the registry on Windows, elsewhere the .reg file at its
     // standard place (read at once).

@@ -213,5 +213,8 @@ QStringList TMeldungen::deutsch()
         u"Das Zertifikat des Servers wurde abgelehnt: %1"_s,                                       // 177
         u"Die Antwort ist größer als %1 KB und wurde abgebrochen"_s,                               // 178
         u"Die Ziehungsdaten enden mit einem unvollständigen Eintrag (%1 Bytes); die Datei ist schreibgeschützt, darum bleibt er stehen. Gelesen werden nur die vollständigen Einträge."_s, // 179
+        // Texts of a Home that moved away from the program's folder, and of settings only read.
+        u"Der Programmordner %1 wird nicht mehr beschrieben; Ihre Dateien von dort wurden in den Datenordner %2 kopiert: %3. Dort werden sie ab jetzt gespeichert; die Dateien im Programmordner bleiben unverändert."_s, // 180
+        u"%1 Einträge der Einstellungsdatei sind beschädigt und werden übergangen. Die Datei wird hier nur gelesen und bleibt unverändert."_s, // 181
     };
 }

@@ -37,6 +37,7 @@ TOrte TOrte::bestimmen(const QString& programmOrdner)
     // an installed data folder, the program was installed. Its bin folder may well be writable
     // (~/.local/bin, a staging prefix), yet it is no place for the player's files.
     const bool installierteAnlage = installiertDa && !QFileInfo(orte.programmOrdner + u"land"_s).isDir();
+    orte.installiert = installierteAnlage;
     if (installierteAnlage) {
         orte.datenOrdner = {installiert, orte.programmOrdner};
     } else {
@@ -51,6 +52,7 @@ TOrte TOrte::bestimmen(const QString& programmOrdner)
         const QString benutzer = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
         QDir().mkpath(benutzer);
         orte.Home = mitTrenner(benutzer);
+        orte.altesHome = orte.programmOrdner;
         for (const QString& ordner : QStandardPaths::standardLocations(QStandardPaths::AppDataLocation))
             if (mitTrenner(ordner) != orte.Home && !orte.datenOrdner.contains(mitTrenner(ordner)))
                 orte.datenOrdner.append(mitTrenner(ordner));

@@ -11,9 +11,14 @@
 // Nothing else builds these paths.
 struct TOrte
 {
-    QString programmOrdner;  // folder of the program's file, ending in '/'
-    QString Home;            // writable data folder, ending in '/'
-    QStringList datenOrdner; // where shipped files are searched, in order
+    QString programmOrdner;   // folder of the program's file, ending in '/'
+    QString Home;             // writable data folder, ending in '/'
+    QStringList datenOrdner;  // where shipped files are searched, in order
+    bool installiert = false; // bin/ with its shipped files in ../share/eurovek/
+    // The program's folder when Home is elsewhere: start-up takes over the player's files
+    // found there once, so a portable copy that became read-only keeps its draws. Empty when
+    // Home is the program's folder or was named explicitly.
+    QString altesHome;
 
     static TOrte bestimmen(const QString& programmOrdner);
 

@@ -2,12 +2,14 @@
 
 #include "evaluation/TScheinpruefung.h"
 #include "history/TAktualisierung.h"
+#include "history/THeimUmzug.h"
 #include "history/THistorienStart.h"
 #include "history/TReparatur.h"
 #include "history/TSchadensPruefung.h"
 #include "platform/IHauptfenster.h"
 #include "platform/IUhr.h"
 #include "shell/TDatum.h"
+#include "shell/TFensterMasse.h"
 #include "shell/TKern.h"
 #include "shell/TSchluessel.h"
 #include "shell/TSprachen.h"
@@ -81,7 +83,8 @@ void TStart::FormCreate()
     if (const QString fehler = m_kern.speicher().lesefehler(); !fehler.isEmpty())
         m_kern.dialoge().meldung(m_kern.Meldung(120).arg(fehler));
     else if (const int zeilen = m_kern.speicher().uebergangeneZeilen(); zeilen > 0)
-        m_kern.dialoge().meldung(m_kern.Meldung(121).arg(zeilen));
+        m_kern.dialoge().meldung(
+            m_kern.Meldung(m_kern.speicher().nurGelesen() ? MEinstellungenNurGelesen : 121).arg(zeilen));
 
     geschuetzt([&] {
         f.LosNr = s.leseString(u"Losnummer"_s).value_or(QString());
@@ -100,14 +103,16 @@ void TStart::FormCreate()
         f.SPiel77Ja = s.leseBool(u"Spiel77Ja"_s).value_or(f.SPiel77Ja);
         f.Super6Ja = s.leseBool(u"Super6Ja"_s).value_or(f.Super6Ja);
         f.Land = s.leseInteger(u"Land"_s).value_or(1);
+        // A stored size or position beyond the screen would be written back at close as it is.
+        const QSize schirm = fenster.bildschirm();
         if (const auto hoehe = s.leseInteger(u"height"_s))
-            fenster.setGroesse(*hoehe, fenster.breite());
+            fenster.setGroesse(TFensterMasse::mass(*hoehe, TFensterMasse::MinHoehe, schirm.height()), fenster.breite());
         if (const auto breite = s.leseInteger(u"width"_s))
-            fenster.setGroesse(fenster.hoehe(), *breite);
+            fenster.setGroesse(fenster.hoehe(), TFensterMasse::mass(*breite, TFensterMasse::MinBreite, schirm.width()));
         f.TippTop = 39;
         f.TippLeft = 47;
-        f.TippTop = s.leseInteger(u"TippTop"_s).value_or(f.TippTop);
-        f.TippLeft = s.leseInteger(u"TippLeft"_s).value_or(f.TippLeft);
+        f.TippTop = TFensterMasse::innen(s.leseInteger(u"TippTop"_s).value_or(f.TippTop), fenster.hoehe());
+        f.TippLeft = TFensterMasse::innen(s.leseInteger(u"TippLeft"_s).value_or(f.TippLeft), fenster.breite());
         f.sprache = 0;
         f.sprache = s.leseInteger(u"Sprache"_s).value_or(f.sprache);
     });
@@ -202,7 +207,9 @@ void TStart::FormCreate()
 
     f.ZahlenFile = u"ZahlenEU.dat"_s;
     bool geaendert = false;
-    const THistorienOrte orte{m_kern.zahlenPfad(), f.Home + u"Zahlen.dat"_s, m_kern.orte().mitgeliefert(Mitgeliefert)};
+    const THistorienOrte orte{m_kern.zahlenPfad(), f.Home + THeimUmzug::AltDatei,
+                              m_kern.orte().mitgeliefert(Mitgeliefert), m_kern.orte().altesHome,
+                              m_kern.orte().installiert};
     for (const TStartHinweis& hinweis : THistorienStart::vorbereiten(orte, m_kern.meldungen(), geaendert)) {
         if (hinweis.fehler)
             m_kern.dialoge().fehler(hinweis.text);

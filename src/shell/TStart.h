@@ -16,6 +16,9 @@ public:
     static const QString Schluessel;   // the program's key in the settings store
     static const QString StandardURL;  // URLEdit when the store has none
     static const QString Mitgeliefert; // the shipped draws, a CSV file among the shipped files
+    // Message: damaged entries of a settings file that this program only reads (nothing is
+    // kept or written at close).
+    static constexpr int MEinstellungenNurGelesen = 181;
 
     explicit TStart(TKern& kern) : m_kern(kern) {}
 

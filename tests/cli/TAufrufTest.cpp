@@ -1,9 +1,11 @@
 #include "TKonsolenProzess.h"
 
+#include "history/THistorienStart.h"
 #include "history/TZiehungsDatei.h"
 #include "referenz/TTestKern.h"
 #include "shell/TDatum.h"
 #include "shell/TMeldungen.h"
+#include "shell/TStart.h"
 #include "support/TTestServer.h"
 
 #include <QFile>
@@ -277,4 +279,73 @@ TEST_F(Aufruf, HelpListsTheCommandsAndTheStatistics)
     EXPECT_TRUE(analyse.text().contains(u"still written to Test.rtf in Home"_s) &&
                 analyse.text().contains(u"nothing is opened"_s))
         << analyse.text().toStdString();
+}
+
+// The companion never writes its settings: damaged entries are passed over, and it says so
+// without the window's promise of a copy kept at close.
+TEST_F(Aufruf, ADamagedSettingsFileIsPassedOverAndLeftAsItIs)
+{
+    const QByteArray inhalt = "Windows Registry Editor Version 5.00\r\n\r\n"
+                              "[HKEY_CURRENT_USER\\SOFTWARE\\Zandvorm\\EuroVek]\r\n"
+                              "\"UpDown8\"=dword:00000002\r\n\x01\x02 Unsinn\r\n";
+    k.dateiSchreiben(u"EuroVek.reg"_s, inhalt);
+    const TProzessErgebnis lauf = k.starten({u"stats"_s, u"numbers"_s});
+    EXPECT_EQ(lauf.status, 0) << lauf.fehlerText().toStdString();
+    EXPECT_EQ(lauf.fehlerText(),
+              u"eurovek-cli: "_s + TMeldungen().Meldung(TStart::MEinstellungenNurGelesen).arg(1) + u'\n');
+    EXPECT_NE(TMeldungen().Meldung(TStart::MEinstellungenNurGelesen).section(u'.', 1),
+              TMeldungen().Meldung(121).section(u'.', 1))
+        << "the window's own wording promises a copy at close";
+    QFile datei(k.einstellungen());
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    EXPECT_EQ(datei.readAll(), inhalt);
+    EXPECT_FALSE(QFile::exists(k.einstellungen() + u".beschaedigt"_s));
+}
+
+namespace {
+
+struct TRechteZurueck
+{
+    QString pfad;
+    QFileDevice::Permissions rechte;
+    ~TRechteZurueck() { QFile::setPermissions(pfad, rechte); }
+};
+
+} // namespace
+
+// A portable copy whose folder became read-only: the companion moves Home to the user's data
+// folder and takes the player's draws and tips along once, as the window does.
+TEST_F(Aufruf, AReadOnlyProgramFolderHandsItsDrawsToTheDataFolderOnce)
+{
+    k.ohneMitgelieferte();
+    const QString programm = k.pfad(u"programm/"_s);
+    ASSERT_TRUE(QFile::copy(k.historienPfad(), programm + u"ZahlenEU.dat"_s));
+    ASSERT_TRUE(QFile::copy(k.pfad(u"t.zlt"_s), programm + u"t.zlt"_s));
+    const QFileDevice::Permissions vorher = QFile::permissions(programm);
+    ASSERT_TRUE(QFile::setPermissions(programm, QFileDevice::ReadOwner | QFileDevice::ExeOwner |
+                                                    QFileDevice::ReadGroup | QFileDevice::ExeGroup));
+    // Back before the temporary folder is removed, however the test ends.
+    const TRechteZurueck zurueck{programm, vorher};
+    {
+        QFile probe(programm + u"probe"_s);
+        if (probe.open(QIODevice::WriteOnly)) {
+            probe.remove();
+            GTEST_SKIP() << "the folder stays writable for this user (root): the mode does not bite";
+        }
+    }
+    const QString daten = k.pfad(u"data/Zandvorm/EuroVek/"_s);
+    const QStringList argumente{u"stats"_s, u"numbers"_s, u"--settings"_s, k.einstellungen()};
+
+    const TProzessErgebnis erster = k.startenOhneOrte(argumente);
+    ASSERT_EQ(erster.status, 0) << erster.fehlerText().toStdString();
+    EXPECT_EQ(erster.fehlerText(),
+              u"eurovek-cli: "_s +
+                  TMeldungen().Meldung(THistorienStart::MUmzug).arg(programm, daten, u"ZahlenEU.dat, t.zlt"_s) + u'\n');
+    EXPECT_TRUE(erster.text().contains(TMeldungen().Meldung(7) + u'3')) << erster.text().toStdString();
+    EXPECT_EQ(TZiehungsDatei(daten + u"ZahlenEU.dat"_s).lesen(), TZiehungsDatei(k.historienPfad()).lesen());
+
+    const TProzessErgebnis zweiter = k.startenOhneOrte(argumente);
+    ASSERT_EQ(zweiter.status, 0) << zweiter.fehlerText().toStdString();
+    EXPECT_EQ(zweiter.fehlerText(), QString()) << "a second start says nothing";
+    EXPECT_TRUE(zweiter.text().contains(TMeldungen().Meldung(7) + u'3')) << zweiter.text().toStdString();
 }

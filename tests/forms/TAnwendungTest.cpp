@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTest>
 
@@ -176,4 +177,32 @@ TEST(TAnwendung, EveryOperationControlIsWired)
     TAnwendung anwendung(t.kern(), speicher, ohneFenster(t.fakes()));
     // A second wiring finds every control again; a name missing here would be a dead button.
     EXPECT_EQ(TAktionen::verbinden(&anwendung.form1(), t.kern()), QStringList());
+}
+
+// A stored size or tip-grid position far beyond any screen: the window opens on the screen,
+// and what close writes back is what it showed.
+TEST(TAnwendung, StoredGeometryBeyondTheScreenIsBroughtOntoIt)
+{
+    TTestKern t;
+    t.historieSchreiben({});
+    TSpeicherImSpeicher speicher;
+    TSchluessel s(speicher, TStart::Schluessel);
+    for (const QString& name : {u"height"_s, u"width"_s, u"TippTop"_s, u"TippLeft"_s})
+        s.schreibeInteger(name, 0x7fffffff);
+    QSize schirm;
+    {
+        TAnwendung anwendung(t.kern(), speicher, ohneFenster(t.fakes()));
+        TForm1& form = anwendung.form1();
+        schirm = form.screen()->availableGeometry().size();
+        ASSERT_TRUE(schirm.isValid());
+        EXPECT_LE(form.height(), schirm.height());
+        EXPECT_LE(form.width(), schirm.width());
+        EXPECT_LT(t.kern().felder().TippTop, form.height());
+        EXPECT_LT(t.kern().felder().TippLeft, form.width());
+        form.close();
+    }
+    EXPECT_LE(s.leseInteger(u"height"_s).value_or(0x7fffffff), schirm.height());
+    EXPECT_LE(s.leseInteger(u"width"_s).value_or(0x7fffffff), schirm.width());
+    EXPECT_LT(s.leseInteger(u"TippTop"_s).value_or(0x7fffffff), schirm.height());
+    EXPECT_LT(s.leseInteger(u"TippLeft"_s).value_or(0x7fffffff), schirm.width());
 }

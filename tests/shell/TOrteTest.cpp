@@ -16,6 +16,7 @@ TEST(TOrte, AWritableProgramFolderIsHomeAndTheProbeLeavesNothing)
     const TOrte orte = TOrte::bestimmen(ordner.path());
     EXPECT_EQ(orte.Home, ordner.path() + u'/');
     EXPECT_EQ(orte.datenOrdner.first(), orte.Home);
+    EXPECT_EQ(orte.altesHome, QString());
     EXPECT_TRUE(QDir(ordner.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
 }
 
@@ -32,6 +33,7 @@ TEST(TOrte, AProgramFolderThatCannotBeWrittenMovesHomeToTheUsersDataFolder)
     EXPECT_TRUE(QFileInfo(orte.Home).isDir());
     EXPECT_TRUE(QFileInfo(orte.Home).isWritable());
     EXPECT_EQ(orte.datenOrdner.first(), programm + u'/');
+    EXPECT_EQ(orte.altesHome, programm + u'/') << "the player's files there are looked for once";
     EXPECT_EQ(orte.mitgeliefert(u"land/EuroVek.txt"_s), programm + u"/land/EuroVek.txt"_s)
         << "nothing found anywhere: the place beside the program";
     QStandardPaths::setTestModeEnabled(false);
@@ -44,6 +46,7 @@ struct TAnlage
     const char* name;
     std::vector<const char*> dateien; // files to create; "bin/" alone only makes the folder
     bool homeBeimProgramm;            // false: the user's data folder
+    bool installiert;                 // the installed layout
     const char* landDatei;            // where land/EuroVek.txt is found, or belongs
     const char* ziehungen;            // where data/euromillions.csv is found, or belongs
 };
@@ -74,6 +77,8 @@ TEST_P(TOrteAnlage, HomeAndShippedFilesFollowTheLayout)
     const TOrte orte = TOrte::bestimmen(programm);
 
     EXPECT_EQ(orte.Home, a.homeBeimProgramm ? programm + u'/' : benutzer);
+    EXPECT_EQ(orte.installiert, a.installiert);
+    EXPECT_EQ(orte.altesHome, a.homeBeimProgramm ? QString() : programm + u'/');
     EXPECT_TRUE(QFileInfo(orte.Home).isDir());
     EXPECT_EQ(orte.mitgeliefert(u"land/EuroVek.txt"_s), basis + QString::fromUtf8(a.landDatei));
     EXPECT_EQ(orte.mitgeliefert(u"data/euromillions.csv"_s), basis + QString::fromUtf8(a.ziehungen));
@@ -90,6 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
         TAnlage{"Portabel",
                 {"bin/land/EuroVek.txt", "bin/data/euromillions.csv"},
                 true,
+                false,
                 "bin/land/EuroVek.txt",
                 "bin/data/euromillions.csv"},
         // cmake --install into a prefix the user can write (~/.local, a staging folder):
@@ -97,6 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
         TAnlage{"Installiert",
                 {"bin/", "share/eurovek/land/EuroVek.txt", "share/eurovek/data/euromillions.csv"},
                 false,
+                true,
                 "share/eurovek/land/EuroVek.txt",
                 "share/eurovek/data/euromillions.csv"},
         // A portable copy that happens to sit beside an installed data folder stays portable;
@@ -104,15 +111,17 @@ INSTANTIATE_TEST_SUITE_P(
         TAnlage{"PortabelNebenInstallation",
                 {"bin/land/EuroVek.txt", "share/eurovek/land/EuroVek.txt", "share/eurovek/data/euromillions.csv"},
                 true,
+                false,
                 "bin/land/EuroVek.txt",
                 "share/eurovek/data/euromillions.csv"},
         // The program alone: a portable install whose files are missing.
-        TAnlage{"NurDasProgramm", {"bin/"}, true, "bin/land/EuroVek.txt", "bin/data/euromillions.csv"},
+        TAnlage{"NurDasProgramm", {"bin/"}, true, false, "bin/land/EuroVek.txt", "bin/data/euromillions.csv"},
         // An installed program whose data folder lost its files: a missing file is named
         // where it belongs, not beside the program.
         TAnlage{"InstalliertOhneDateien",
                 {"bin/", "share/eurovek/"},
                 false,
+                true,
                 "share/eurovek/land/EuroVek.txt",
                 "share/eurovek/data/euromillions.csv"}),
     [](const ::testing::TestParamInfo<TAnlage>& info) { return std::string(info.param.name); });

@@ -3,6 +3,7 @@
 #include "history/THistorienStart.h"
 #include "referenz/TTestKern.h"
 #include "shell/TDatum.h"
+#include "shell/TFensterMasse.h"
 #include "shell/TRegDateiSpeicher.h"
 #include "shell/TSchluessel.h"
 #include "support/TDateiGrenze.h"
@@ -446,6 +447,70 @@ const Fall Faelle[] = {
 
 INSTANTIATE_TEST_SUITE_P(Werte, TStartFall, testing::ValuesIn(Faelle),
                          [](const testing::TestParamInfo<Fall>& info) { return std::string(info.param.name); });
+
+// Stored window geometry against the screen: the values start-up applies and close writes back.
+struct TMassFall
+{
+    const char* name;
+    QSize schirm;
+    qint32 hoehe, breite, top, left;          // stored
+    int erwHoehe, erwBreite, erwTop, erwLeft; // applied and written back
+};
+
+void PrintTo(const TMassFall& f, std::ostream* os)
+{
+    *os << f.name;
+}
+
+class TFensterMass : public testing::TestWithParam<TMassFall>
+{};
+
+TEST_P(TFensterMass, StaysOnTheScreenAndComesBackAsApplied)
+{
+    const TMassFall& fall = GetParam();
+    TTestKern t;
+    t.fakes().hauptfenster.schirm = fall.schirm;
+    TSchluessel s(t.speicher(), TStart::Schluessel);
+    s.schreibeInteger(u"height"_s, fall.hoehe);
+    s.schreibeInteger(u"width"_s, fall.breite);
+    s.schreibeInteger(u"TippTop"_s, fall.top);
+    s.schreibeInteger(u"TippLeft"_s, fall.left);
+
+    t.kern().start().FormCreate();
+    EXPECT_EQ(t.fakes().hauptfenster.h, fall.erwHoehe);
+    EXPECT_EQ(t.fakes().hauptfenster.b, fall.erwBreite);
+    EXPECT_EQ(t.kern().felder().TippTop, fall.erwTop);
+    EXPECT_EQ(t.kern().felder().TippLeft, fall.erwLeft);
+
+    EXPECT_EQ(t.kern().start().FormClose(), std::nullopt);
+    EXPECT_EQ(s.leseInteger(u"height"_s), fall.erwHoehe);
+    EXPECT_EQ(s.leseInteger(u"width"_s), fall.erwBreite);
+    EXPECT_EQ(s.leseInteger(u"TippTop"_s), fall.erwTop);
+    EXPECT_EQ(s.leseInteger(u"TippLeft"_s), fall.erwLeft);
+}
+
+constexpr qint32 Riesig = 0x7fffffff;
+const QSize Schirm(1920, 1040);
+
+INSTANTIATE_TEST_SUITE_P(
+    Werte, TFensterMass,
+    testing::Values(TMassFall{"InRange", Schirm, 500, 800, 120, 300, 500, 800, 120, 300},
+                    TMassFall{"AtTheBoundsKeptExactly", Schirm, 1040, 1920, 1039, 1919, 1040, 1920, 1039, 1919},
+                    TMassFall{"TheSmallestSize", Schirm, 480, 640, 0, 0, 480, 640, 0, 0},
+                    TMassFall{"Negative", Schirm, -5, -1, -39, -47, 480, 640, 0, 0},
+                    TMassFall{"Zero", Schirm, 0, 0, 0, 0, 480, 640, 0, 0},
+                    TMassFall{"Huge", Schirm, Riesig, Riesig, Riesig, Riesig, 1040, 1920, 1039, 1919},
+                    TMassFall{"JustBeyondTheScreen", Schirm, 1041, 1921, 500, 800, 1040, 1920, 500, 800},
+                    // The tip grid's place is measured against the window as it was restored.
+                    TMassFall{"InnerPartsWithinTheRestoredWindow", Schirm, 500, 800, 500, 800, 500, 800, 499, 799},
+                    // A screen smaller than the smallest size: the whole screen, no more.
+                    TMassFall{"SmallScreen", QSize(800, 450), 300, 300, 39, 47, 450, 640, 39, 47},
+                    TMassFall{"SmallScreenHuge", QSize(800, 450), Riesig, Riesig, 39, 47, 450, 800, 39, 47},
+                    // No screen known (a run without a window): a size no screen exceeds.
+                    TMassFall{"UnknownScreenInRange", QSize(), 500, 800, 39, 47, 500, 800, 39, 47},
+                    TMassFall{"UnknownScreenHuge", QSize(), Riesig, Riesig, Riesig, -1, TFensterMasse::OhneBildschirm,
+                              TFensterMasse::OhneBildschirm, TFensterMasse::OhneBildschirm - 1, 0}),
+    [](const testing::TestParamInfo<TMassFall>& info) { return std::string(info.param.name); });
 
 TEST(TStart, ClosingWhileMaximisedKeepsTheStoredSize)
 {
