@@ -1,7 +1,6 @@
 #include "generator/TBerechnung.h"
 
 #include "evaluation/TScheinpruefung.h"
-#include "history/TZiehungsNavigation.h"
 #include "platform/IEreignisse.h"
 #include "platform/IZahlenwahlDialog.h"
 #include "shell/TDatum.h"
@@ -117,15 +116,9 @@ void TBerechnung::rechnen()
     m_startUpDown6 = o.UpDown(6);
     m_startGesichert = true;
     sanduhr(true);
-    const double datum = o.DateTimePicker(1);
 
-    m_kern.pruefung().SpeedButton5Click();
-    m_ziehungen.LetzteZiehung = f.Zahl;
-    m_kern.navigation().SpeedButton6Click();
-    m_ziehungen.VorletzteZiehung = f.Zahl;
-    m_kern.navigation().SpeedButton6Click();
-    m_ziehungen.VorvorletzteZiehung = f.Zahl;
-    o.setDateTimePicker(1, datum); // a date the picker refuses is ignored
+    m_ziehungen = TLetzteZiehungen::ausHistorie(m_kern.historie().ziehungen(), o.DateTimePicker(1), f.Zahl);
+    // The current draw at the end date, which the header shows and the sheet is checked against.
     m_kern.pruefung().SpeedButton5Click();
     m_gezeigtDatum = f.Datum1;
     m_gezeigtZahl = f.Zahl;

@@ -1,7 +1,9 @@
 #include "generator/TReihengenerator.h"
 
 #include "generator/TZahlenpool.h"
+#include "shell/TDatum.h"
 #include "shell/TKern.h"
+#include "stats/TStatistikDaten.h"
 #include "stats/TStatistiken.h"
 
 #include <algorithm>
@@ -84,20 +86,6 @@ int hoechsterMit(const std::array<int, 51>& werte, int sternMax, int wert)
             return s;
     }
     return 0;
-}
-
-// Reads the bars of Series2 back as whole numbers, as many as there are stars.
-void ablesen(TKern& kern, std::array<int, 51>& werte, int sternMax, int* rundMax)
-{
-    const QVector<TPunkt>& punkte = kern.diagramm().Series2();
-    werte.fill(0);
-    double max = 0;
-    for (qsizetype i = 0; i < punkte.size(); ++i)
-        max = i == 0 ? punkte[i].y : std::max(max, punkte[i].y);
-    for (int s = 1; s <= sternMax; ++s)
-        werte[static_cast<size_t>(s)] = s - 1 < punkte.size() ? static_cast<int>(std::nearbyint(punkte[s - 1].y)) : 0;
-    if (rundMax)
-        *rundMax = static_cast<int>(std::nearbyint(max));
 }
 
 } // namespace
@@ -223,14 +211,21 @@ void TReihengenerator::sterneBereitstellen()
     const double von = o.DateTimePicker(2);
     const double bis = o.DateTimePicker(1);
     if (!m_sterneGueltig || von != m_sterneVon || bis != m_sterneBis) {
-        m_sternMax = std::clamp(m_kern.regeln().SternMax(), 1, 50);
-        int rundMax = 0;
-        m_kern.statistik().Button8Click();
-        ablesen(m_kern, m_o, m_sternMax, &rundMax);
-        m_d = hoechsterMit(m_o, m_sternMax, rundMax);
-        m_kern.statistik().SpeedButton3Click();
-        ablesen(m_kern, m_c, m_sternMax, nullptr);
-        m_sterneAktDatum = f.aktDatum;
+        const int sternMax = m_kern.regeln().SternMax();
+        m_sternMax = TStatistikDaten::sterneBis(sternMax);
+        // The overdue stars never fail on an unreadable history: they count an empty window.
+        QVector<TZiehung> alle;
+        try {
+            alle = m_kern.historie().ziehungen();
+        } catch (const TFehler&) {
+            // stays empty
+        }
+        const TZaehlung ueberfaellig =
+            TStatistikDaten::ueberfaelligeSterne(alle, TStatistikDaten::sternStart(von, std::nullopt), bis, sternMax);
+        m_o = ueberfaellig.wert;
+        m_d = hoechsterMit(m_o, m_sternMax, ueberfaellig.maximum());
+        m_sterneAktDatum = TStatistikDaten::sternStart(von, TDatum::aus(m_kern.regeln().sternAb()));
+        m_c = TStatistikDaten::sterne(m_kern.historie().ziehungen(), m_sterneAktDatum, bis, sternMax).wert;
         m_sterneVon = von;
         m_sterneBis = bis;
         m_sterneGueltig = true;

@@ -86,24 +86,22 @@ int TZahlenpool::verschiedene() const
     return n;
 }
 
-void TZahlenpool::statistik(int meldung, void (*lauf)(TKern&))
+TZaehlung TZahlenpool::statistik(int meldung, TZaehlung (TStatistiken::*lauf)())
 {
     m_kern.status().setPanel(1, m_kern.Meldung(meldung));
-    lauf(m_kern);
+    const TZaehlung z = (m_kern.statistik().*lauf)();
     m_kern.oberflaeche().zeigeSeite(TStatistiken::Diagrammseite());
     m_kern.ereignisse().neuZeichnen();
+    return z;
 }
 
-TZahlenpool::TBereich TZahlenpool::bereich() const
+TZahlenpool::TBereich TZahlenpool::bereich(const TZaehlung& z, bool automatisch)
 {
-    const TDiagramm& d = m_kern.diagramm();
-    if (!d.links().automatisch)
-        return {d.links().minimum, d.links().maximum};
-    // Automatic scaling of bars that are never negative runs from 0 to the largest bar.
-    double max = 0;
-    for (const TPunkt& p : d.Series2())
-        max = std::max(max, p.y);
-    return {0, max};
+    // The range of the statistic's value axis: a fixed one spans the counts; automatic scaling
+    // of counts, which are never negative, runs from 0 to the largest.
+    if (!automatisch)
+        return {static_cast<double>(z.minimum()), static_cast<double>(z.maximum())};
+    return {0, static_cast<double>(std::max(0, z.maximum()))};
 }
 
 void TZahlenpool::bandZeigen(const TBand& band, bool einLeerzeichen)
@@ -113,45 +111,44 @@ void TZahlenpool::bandZeigen(const TBand& band, bool einLeerzeichen)
                QString::number(static_cast<qint64>(band.Hi)) + u"  "_s + QString::number(m_Fuellstand));
 }
 
-void TZahlenpool::laeufe(int laenge, int starts, bool selten)
+void TZahlenpool::laeufe(const TZaehlung& z, int laenge, int starts, bool selten)
 {
-    const TBereich b = bereich();
+    // Only the runs of four scale their axis automatically.
+    const TBereich b = bereich(z, laenge == 4);
     const TBand band = selten ? TBand{0, unten(b.min, b.max, LaufAnteil).Hi} : oben(b.min, b.max, LaufAnteil);
     // Only the rare runs of four write the status with one blank.
     bandZeigen(band, selten && laenge == 4);
-    const QVector<TPunkt>& punkte = m_kern.diagramm().Series2();
-    const int n = std::min(starts, static_cast<int>(punkte.size()));
-    for (int i = 0; i < n; ++i) {
-        const double v = punkte[i].y;
+    const int n = std::min(starts, z.bis);
+    for (int i = 1; i <= n; ++i) {
+        const double v = z.wert[static_cast<size_t>(i)];
         if (band.Lo < v && v <= band.Hi) {
-            for (int k = 1; k <= laenge; ++k)
+            for (int k = 0; k < laenge; ++k)
                 anhaengen(i + k);
         }
     }
 }
 
-void TZahlenpool::zahlen(const TBand& band, int mal)
+void TZahlenpool::zahlen(const TZaehlung& z, const TBand& band, int mal)
 {
-    const QVector<TPunkt>& punkte = m_kern.diagramm().Series2();
-    const int n = std::min(50, static_cast<int>(punkte.size()));
-    for (int i = 0; i < n; ++i) {
-        const double v = punkte[i].y;
+    const int n = std::min(50, z.bis);
+    for (int zahl = 1; zahl <= n; ++zahl) {
+        const double v = z.wert[static_cast<size_t>(zahl)];
         if (band.Lo <= v && v <= band.Hi) {
             for (int k = 0; k < mal; ++k)
-                anhaengen(i + 1);
+                anhaengen(zahl);
         }
     }
 }
 
-void TZahlenpool::zahlenBand(double prozent, bool selten, bool erstesEinLeerzeichen)
+void TZahlenpool::zahlenBand(const TZaehlung& z, double prozent, bool selten, bool erstesEinLeerzeichen)
 {
-    const TBereich b = bereich();
+    const TBereich b = bereich(z, false);
     const TBand weit = selten ? unten(b.min, b.max, prozent / 100) : oben(b.min, b.max, prozent / 100);
     bandZeigen(weit, erstesEinLeerzeichen);
-    zahlen(weit, 2);
+    zahlen(z, weit, 2);
     const TBand eng = selten ? unten(b.min, b.max, prozent / 200) : oben(b.min, b.max, prozent / 200);
     bandZeigen(eng, false);
-    zahlen(eng, 1);
+    zahlen(z, eng, 1);
 }
 
 void TZahlenpool::entfernen(const TFeld<int, 1, 8>& ziehung)
@@ -185,51 +182,46 @@ void TZahlenpool::aufbauen(const TLetzteZiehungen& ziehungen)
     TOptionen& o = m_kern.optionen();
     leeren();
 
-    auto paare = [](TKern& k) { k.statistik().Button2Click(); };
-    auto dreier = [](TKern& k) { k.statistik().Button3Click(); };
-    auto vierer = [](TKern& k) { k.statistik().Button4Click(); };
-    auto verteilung = [](TKern& k) { k.statistik().SpeedButton2Click(); };
-    auto ueberfaellig = [](TKern& k) { k.statistik().Button5Click(); };
-
+    TZaehlung z;
     if (o.CheckBox(1)) {
-        statistik(21, paare);
-        laeufe(2, 49, false);
+        z = statistik(21, &TStatistiken::paare);
+        laeufe(z, 2, 49, false);
     }
     if (o.CheckBox(11)) {
         if (!o.CheckBox(1))
-            statistik(21, paare);
-        laeufe(2, 49, true);
+            z = statistik(21, &TStatistiken::paare);
+        laeufe(z, 2, 49, true);
     }
     if (o.CheckBox(6)) {
-        statistik(22, dreier);
-        laeufe(3, 48, false);
+        z = statistik(22, &TStatistiken::dreier);
+        laeufe(z, 3, 48, false);
     }
     if (o.CheckBox(12)) {
         if (!o.CheckBox(6))
-            statistik(22, dreier);
-        laeufe(3, 48, true);
+            z = statistik(22, &TStatistiken::dreier);
+        laeufe(z, 3, 48, true);
     }
     if (o.CheckBox(7)) {
-        statistik(23, vierer);
-        laeufe(4, 47, false);
+        z = statistik(23, &TStatistiken::vierer);
+        laeufe(z, 4, 47, false);
     }
     if (o.CheckBox(13)) {
         if (!o.CheckBox(7))
-            statistik(23, vierer);
-        laeufe(4, 47, true);
+            z = statistik(23, &TStatistiken::vierer);
+        laeufe(z, 4, 47, true);
     }
     if (o.CheckBox(2)) {
-        statistik(24, verteilung);
-        zahlenBand(o.UpDown(12), false, false);
+        z = statistik(24, &TStatistiken::verteilung);
+        zahlenBand(z, o.UpDown(12), false, false);
     }
     if (o.CheckBox(14)) {
         if (!o.CheckBox(2))
-            statistik(24, verteilung);
-        zahlenBand(o.UpDown(14), true, false);
+            z = statistik(24, &TStatistiken::verteilung);
+        zahlenBand(z, o.UpDown(14), true, false);
     }
     if (o.CheckBox(10)) {
-        statistik(25, ueberfaellig);
-        zahlenBand(o.UpDown(13), false, true);
+        z = statistik(25, &TStatistiken::ueberfaellige);
+        zahlenBand(z, o.UpDown(13), false, true);
     }
     if (o.CheckBox(19)) {
         m_kern.status().setPanel(1, m_kern.Meldung(26));

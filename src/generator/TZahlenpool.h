@@ -1,16 +1,18 @@
 #pragma once
 
 #include "generator/TLetzteZiehungen.h"
+#include "stats/TStatistikDaten.h"
 
 #include <QtGlobal>
 
 #include <vector>
 
 class TKern;
+class TStatistiken;
 
 // The number pool of one calculation: numbers 1-50, each as many times as the options
-// prefer it; a row draws positions of it uniformly. Built from the statistics as the chart
-// store holds them, thinned by the disadvantage options and optionally re-weighted by the
+// prefer it; a row draws positions of it uniformly. Built from the counts of the statistics,
+// thinned by the disadvantage options and optionally re-weighted by the
 // user in the number selection dialog.
 class TZahlenpool
 {
@@ -65,16 +67,16 @@ private:
         double max;
     };
     // Status message, statistic, chart page, repaint: how every step that needs one starts.
-    void statistik(int meldung, void (*lauf)(TKern&));
-    // The value range the last statistic set on the value axis (automatic: 0 to the largest bar).
-    TBereich bereich() const;
+    TZaehlung statistik(int meldung, TZaehlung (TStatistiken::*lauf)());
+    // The value range the statistic set on its value axis.
+    static TBereich bereich(const TZaehlung& z, bool automatisch);
     // "Min: lo  Max: hi  fill count" before a scan.
     void bandZeigen(const TBand& band, bool einLeerzeichen);
     // Runs of `laenge` starting at 1..starts whose count lies in the band.
-    void laeufe(int laenge, int starts, bool selten);
-    // Numbers 1-50 whose value lies in [Lo, Hi], each appended `mal` times.
-    void zahlen(const TBand& band, int mal);
-    void zahlenBand(double anteil, bool selten, bool erstesEinLeerzeichen);
+    void laeufe(const TZaehlung& z, int laenge, int starts, bool selten);
+    // Numbers 1-50 whose count lies in [Lo, Hi], each appended `mal` times.
+    void zahlen(const TZaehlung& z, const TBand& band, int mal);
+    void zahlenBand(const TZaehlung& z, double anteil, bool selten, bool erstesEinLeerzeichen);
     void anhaengen(int zahl);
     void entfernen(const TFeld<int, 1, 8>& ziehung);
 

@@ -24,9 +24,9 @@ struct TAchse
     double maximum = 0;
 };
 
-// The chart as result store: the statistics write their bars here and the calculation
-// reads them back. The view repaints from it lazily: geaendert() fires once per batch
-// of changes until the view calls gezeichnet().
+// The chart of the last statistic: its bars are for showing, the counts themselves come from
+// TStatistikDaten. The view repaints from it lazily: geaendert() fires once per batch of
+// changes until the view calls gezeichnet().
 class TDiagramm : public QObject
 {
     Q_OBJECT

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "stats/TStatistikDaten.h"
+
 #include <QString>
 
 #include <array>
@@ -7,8 +9,9 @@
 class TKern;
 struct TZiehung;
 
-// The statistics of the history over the date window of the pickers, written into the
-// chart store, which the calculation reads back; and the tip distribution of the sheet.
+// The statistics behind the chart page's buttons: each computes its counts over the date
+// window of the pickers (TStatistikDaten), then writes them into the chart store and leaves
+// the window fields as the statistic always has.
 // Every operation but Button8Click lets a TFehler of an unreadable history out.
 class TStatistiken
 {
@@ -28,6 +31,13 @@ public:
     void Button8Click();      // overdue stars; an unreadable history gives an empty window
     void Button6Click();      // distribution of the numbers on the tip sheet
 
+    // The handlers of the number pool, which also need the counts they drew.
+    TZaehlung verteilung();    // SpeedButton2Click
+    TZaehlung paare();         // Button2Click
+    TZaehlung dreier();        // Button3Click
+    TZaehlung vierer();        // Button4Click
+    TZaehlung ueberfaellige(); // Button5Click
+
     // Links that bring the chart page to the front before their statistic.
     void SpeedButton26Click();
     void Label88Click();
@@ -40,15 +50,16 @@ public:
 private:
     // Runs of `laenge` consecutive numbers starting at 1..letzterStart, plotted for
     // 1..punkte; the value axis is fixed to the counts' range or automatic.
-    void laeufe(int laenge, int letzterStart, int punkte, bool endeInDfb, bool automatisch, int meldung);
+    TZaehlung laeufe(int laenge, int letzterStart, int punkte, bool endeInDfb, bool automatisch, int meldung);
     // Leaves Zahl and the comparison results as the last row comparison of a run scan does.
     void letzterVergleich(const TZiehung& letzte, int laenge, int start);
     // Fixed value-axis range, set so the maximum never lies below the current minimum.
     void bereichSetzen(double boden, double minimum, double maximum);
-    // The star window's start: never before 1 August 1995, and optionally never before
-    // the start of the current star rules.
+    // The star window's start from the picker, optionally never before the current star rules.
     double sternStart(bool regelnBeachten) const;
     int sternMax() const;
+    // Bars 1..bis, coloured by prime numbers or in the series' colour.
+    void balken(const TZaehlung& z, bool zahlFarben);
 
     TKern& m_kern;
 };
