@@ -1,5 +1,5 @@
 #include "generator/TLetzteZiehungen.h"
-#include "support/TTestKern.h"
+#include "referenz/TTestKern.h"
 
 #include "evaluation/TScheinpruefung.h"
 #include "history/TZiehungsNavigation.h"

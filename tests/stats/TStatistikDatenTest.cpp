@@ -1,5 +1,5 @@
 #include "stats/TStatistikDaten.h"
-#include "support/TTestKern.h"
+#include "referenz/TTestKern.h"
 
 #include "shell/TDatum.h"
 
