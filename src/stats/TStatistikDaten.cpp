@@ -112,14 +112,13 @@ TQuersummen TStatistikDaten::quersummen(const QVector<TZiehung>& alle, double st
     return e;
 }
 
-TZaehlung TStatistikDaten::laeufe(const QVector<TZiehung>& alle, double start, double ende, int laenge,
-                                  int letzterStart, int punkte)
+namespace {
+
+// L is the run length where the statistics fix it (0: `laenge`), so the mask loop unrolls.
+template <int L>
+void laeufeZaehlen(const QVector<TZiehung>& alle, double start, double ende, int laenge, quint64 starts, TZaehlung& e)
 {
-    TZaehlung e;
-    e.bis = std::clamp(punkte, 0, TabelleBis);
-    letzterStart = std::clamp(letzterStart, 0, TabelleBis);
-    // Bits 1..letzterStart: the starts this statistic counts.
-    const quint64 starts = ((quint64(1) << (letzterStart + 1)) - 1) & ~quint64(1);
+    const int n = L > 0 ? L : laenge;
     // Direct membership gives the counts of the row comparison per start, at a fraction of its cost.
     for (qsizetype i = 0; i < alle.size(); ++i) {
         const TZiehung& z = alle[i];
@@ -128,7 +127,7 @@ TZaehlung TStatistikDaten::laeufe(const QVector<TZiehung>& alle, double start, d
         // Bit i survives when i, i+1, ... i+laenge-1 were all drawn.
         const quint64 maske = zahlenMaske(z);
         quint64 gefunden = maske & starts;
-        for (int k = 1; k < laenge; ++k)
+        for (int k = 1; k < n; ++k)
             gefunden &= maske >> k;
         for (; gefunden; gefunden &= gefunden - 1) {
             ++e.wert[static_cast<size_t>(std::countr_zero(gefunden))];
@@ -136,6 +135,32 @@ TZaehlung TStatistikDaten::laeufe(const QVector<TZiehung>& alle, double start, d
         }
         ++e.ziehungen;
         e.letzte = i;
+    }
+}
+
+} // namespace
+
+TZaehlung TStatistikDaten::laeufe(const QVector<TZiehung>& alle, double start, double ende, int laenge,
+                                  int letzterStart, int punkte)
+{
+    TZaehlung e;
+    e.bis = std::clamp(punkte, 0, TabelleBis);
+    letzterStart = std::clamp(letzterStart, 0, TabelleBis);
+    // Bits 1..letzterStart: the starts this statistic counts.
+    const quint64 starts = ((quint64(1) << (letzterStart + 1)) - 1) & ~quint64(1);
+    switch (laenge) {
+    case 2:
+        laeufeZaehlen<2>(alle, start, ende, laenge, starts, e);
+        break;
+    case 3:
+        laeufeZaehlen<3>(alle, start, ende, laenge, starts, e);
+        break;
+    case 4:
+        laeufeZaehlen<4>(alle, start, ende, laenge, starts, e);
+        break;
+    default:
+        laeufeZaehlen<0>(alle, start, ende, laenge, starts, e);
+        break;
     }
     return e;
 }
