@@ -1,18 +1,15 @@
 #include "platform/IEreignisse.h"
 #include "platform/TPorts.h"
+#include "referenz/TTestKern.h"
 #include "shell/TDatum.h"
 #include "shell/TKern.h"
 #include "stats/TStatistiken.h"
 
 #include <QDate>
-#include <QFile>
 #include <QTemporaryDir>
-#include <QTextStream>
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <iostream>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -28,31 +25,6 @@ public:
     int spaeter(int, std::function<void()>) override { return 0; }
     void absagen(int) override {}
 };
-
-QVector<TZiehung> echteHistorie()
-{
-    QFile datei(QStringLiteral(EUROVEK_DATEN "/euromillions.csv"));
-    if (!datei.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        std::cerr << "cannot read " << datei.fileName().toStdString() << '\n';
-        std::exit(1);
-    }
-    QVector<TZiehung> alle;
-    QTextStream ein(&datei);
-    ein.readLine(); // header
-    while (!ein.atEnd()) {
-        const QStringList f = ein.readLine().split(u',');
-        if (f.size() != 8)
-            continue;
-        TZiehung z;
-        z.Datum = TDatum::aus(QDate::fromString(f[0], Qt::ISODate));
-        for (int i = 1; i <= 5; ++i)
-            z.Zahlen[i] = static_cast<quint8>(f[i].toInt());
-        z.Zahlen[7] = static_cast<quint8>(f[6].toInt());
-        z.Zahlen[8] = static_cast<quint8>(f[7].toInt());
-        alle.append(z);
-    }
-    return alle;
-}
 
 // A core over a temporary Home holding the real history, the window spanning all of it.
 struct TBenchKern
