@@ -39,7 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
     // decoder reads it, and nothing is lost.
     if (!bytes.startsWith("\xFF\xFE") && !bytes.startsWith("\xFE\xFF")) {
         const QString text = TTextZeilen::textMitRohbytes(bytes);
-        QStringDecoder utf8(QStringConverter::Utf8);
+        // Stateless: a sequence cut off at the end is an error here, not text still to come.
+        QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
         const QString ueblich = utf8.decode(bytes);
         if (!utf8.hasError())
             FUZZ_PRUEFEN(text == ueblich);
