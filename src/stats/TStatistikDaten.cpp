@@ -165,31 +165,41 @@ TZaehlung TStatistikDaten::laeufe(const QVector<TZiehung>& alle, double start, d
     return e;
 }
 
-TZaehlung TStatistikDaten::ueberfaelligeZahlen(const QVector<TZiehung>& alle, double start, double ende)
+namespace {
+
+// How many draws each value of slots von..bis has been waiting, up to the window's last draw.
+// Counting draws since the last appearance gives the values of the per-draw counters (all +1,
+// the drawn ones back to 1) without touching every counter per draw.
+TZaehlung ueberfaellig(const QVector<TZiehung>& alle, double start, double ende, int von, int bis, int hoechst,
+                       bool nieMitEins)
 {
-    // Counting draws since the last appearance gives the values of the per-draw counters
-    // (all +1, the drawn ones back to 1) without touching every counter per draw.
     std::array<qint64, TabelleBis + 1> zuletzt{};
     TZaehlung e;
-    e.bis = TabelleBis;
+    e.bis = hoechst;
     for (qsizetype i = 0; i < alle.size(); ++i) {
         const TZiehung& z = alle[i];
         if (!imFenster(z.Datum, start, ende, false))
             continue;
         ++e.ziehungen;
         e.letzte = i;
-        for (int k = 1; k <= 5; ++k) {
-            const int zahl = z.Zahlen[k];
-            if (zahl <= TabelleBis)
-                zuletzt[static_cast<size_t>(zahl)] = e.ziehungen;
+        for (int slot = von; slot <= bis; ++slot) {
+            const int wert = z.Zahlen[slot];
+            if (wert >= 1 && wert <= hoechst)
+                zuletzt[static_cast<size_t>(wert)] = e.ziehungen;
         }
     }
     const qint64 n = e.ziehungen;
-    for (size_t zahl = 1; zahl <= TabelleBis; ++zahl) {
-        // Never drawn: the counter started at 1 and grew with every draw.
-        e.wert[zahl] = static_cast<int>(zuletzt[zahl] ? n - zuletzt[zahl] + 1 : n + 1);
-    }
+    for (size_t wert = 1; wert <= static_cast<size_t>(hoechst); ++wert)
+        e.wert[wert] = static_cast<int>(zuletzt[wert] ? n - zuletzt[wert] + 1 : (nieMitEins ? n + 1 : n));
     return e;
+}
+
+} // namespace
+
+TZaehlung TStatistikDaten::ueberfaelligeZahlen(const QVector<TZiehung>& alle, double start, double ende)
+{
+    // Never drawn: the counter started at 1 and grew with every draw.
+    return ueberfaellig(alle, start, ende, 1, 5, TabelleBis, true);
 }
 
 TZaehlung TStatistikDaten::sterne(const QVector<TZiehung>& alle, double start, double ende, int sternMax)
@@ -213,27 +223,8 @@ TZaehlung TStatistikDaten::sterne(const QVector<TZiehung>& alle, double start, d
 
 TZaehlung TStatistikDaten::ueberfaelligeSterne(const QVector<TZiehung>& alle, double start, double ende, int sternMax)
 {
-    std::array<qint64, TabelleBis + 1> zuletzt{};
-    TZaehlung e;
-    e.bis = sterneBis(sternMax);
-    for (qsizetype i = 0; i < alle.size(); ++i) {
-        const TZiehung& z = alle[i];
-        if (!imFenster(z.Datum, start, ende, false))
-            continue;
-        ++e.ziehungen;
-        e.letzte = i;
-        for (int j = 7; j <= 8; ++j) {
-            const int stern = z.Zahlen[j];
-            if (stern >= 1 && stern <= e.bis)
-                zuletzt[static_cast<size_t>(stern)] = e.ziehungen;
-        }
-    }
-    const qint64 n = e.ziehungen;
-    for (size_t stern = 1; stern <= static_cast<size_t>(e.bis); ++stern) {
-        // Never drawn: the counter started at 0, so it shows N rather than N + 1.
-        e.wert[stern] = static_cast<int>(zuletzt[stern] ? n - zuletzt[stern] + 1 : n);
-    }
-    return e;
+    // Never drawn: the counter started at 0, so it shows N rather than N + 1.
+    return ueberfaellig(alle, start, ende, 7, 8, sterneBis(sternMax), false);
 }
 
 TZaehlung TStatistikDaten::tippVerteilung(const TTippSchein& schein)
