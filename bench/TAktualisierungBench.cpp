@@ -1,8 +1,8 @@
+#include "base/TDatum.h"
 #include "history/TAktualisierung.h"
 #include "history/TZiehungsDatei.h"
 #include "platform/TQtHttp.h"
 #include "referenz/TTestKern.h"
-#include "shell/TDatum.h"
 #include "support/TTestServer.h"
 
 #include <QHash>

@@ -1,7 +1,7 @@
+#include "base/TDatum.h"
 #include "evaluation/TAnalyse.h"
+#include "kern/TStart.h"
 #include "referenz/TTestKern.h"
-#include "shell/TDatum.h"
-#include "shell/TStart.h"
 
 #include <benchmark/benchmark.h>
 

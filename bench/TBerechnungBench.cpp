@@ -1,7 +1,7 @@
+#include "base/TDatum.h"
 #include "generator/TBerechnung.h"
 #include "referenz/TLiteraleBerechnung.h"
 #include "referenz/TTestKern.h"
-#include "shell/TDatum.h"
 
 #include <benchmark/benchmark.h>
 

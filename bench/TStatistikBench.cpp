@@ -1,8 +1,8 @@
+#include "base/TDatum.h"
+#include "kern/TKern.h"
 #include "platform/IEreignisse.h"
 #include "platform/TPorts.h"
 #include "referenz/TTestKern.h"
-#include "shell/TDatum.h"
-#include "shell/TKern.h"
 #include "stats/TStatistiken.h"
 
 #include <QDate>

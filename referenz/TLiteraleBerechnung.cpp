@@ -1,13 +1,13 @@
 #include "referenz/TLiteraleBerechnung.h"
 
+#include "base/TZahlText.h"
 #include "evaluation/TScheinpruefung.h"
 #include "generator/TZahlenwahl.h"
 #include "history/TZiehungsDatei.h"
 #include "history/TZiehungsNavigation.h"
+#include "kern/TKern.h"
 #include "platform/IEreignisse.h"
 #include "platform/IZahlenwahlDialog.h"
-#include "shell/TKern.h"
-#include "shell/TZahlText.h"
 #include "stats/TStatistiken.h"
 
 #include <cmath>

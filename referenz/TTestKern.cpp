@@ -1,6 +1,6 @@
 #include "referenz/TTestKern.h"
 
-#include "shell/TDatum.h"
+#include "base/TDatum.h"
 
 #include <QFile>
 #include <QTextStream>

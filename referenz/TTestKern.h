@@ -3,7 +3,7 @@
 #include "referenz/TTestPorts.h"
 
 #include "history/TZiehung.h"
-#include "shell/TKern.h"
+#include "kern/TKern.h"
 #include "shell/TSpeicherImSpeicher.h"
 
 #include <QTemporaryDir>

@@ -8,15 +8,15 @@
 
 #include "TSprachSchreiber.h"
 
+#include "base/TDateiSchreiber.h"
+#include "base/TMeldungen.h"
 #include "forms/TAnwendung.h"
 #include "forms/TQtKomponenten.h"
+#include "kern/TKern.h"
 #include "platform/IDialoge.h"
 #include "platform/IHttp.h"
 #include "platform/IKlang.h"
 #include "platform/IShell.h"
-#include "shell/TDateiSchreiber.h"
-#include "shell/TKern.h"
-#include "shell/TMeldungen.h"
 #include "shell/TSpeicherImSpeicher.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "TSprachQuelle.h"
 
-#include "shell/TTextZeilen.h"
+#include "base/TTextZeilen.h"
 
 #include <optional>
 

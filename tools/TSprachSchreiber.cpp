@@ -1,7 +1,7 @@
 #include "TSprachSchreiber.h"
 
+#include "base/TFehler.h"
 #include "platform/IKomponenten.h"
-#include "shell/TFehler.h"
 
 #include <QSet>
 

@@ -1,8 +1,8 @@
 #include "TFuzzKern.h"
 
+#include "base/TTextZeilen.h"
 #include "generator/TBerechnung.h"
 #include "generator/TZahlenwahl.h"
-#include "shell/TTextZeilen.h"
 
 #include <QDate>
 

@@ -1,8 +1,8 @@
 #include "TFuzzKern.h"
 
+#include "base/TDatum.h"
+#include "base/TTextZeilen.h"
 #include "history/TCsvAustausch.h"
-#include "shell/TDatum.h"
-#include "shell/TTextZeilen.h"
 
 #include <QStringDecoder>
 

@@ -1,5 +1,6 @@
 #include "TFuzzKern.h"
 
+#include "base/TDatum.h"
 #include "evaluation/TScheinpruefung.h"
 #include "generator/TBerechnung.h"
 #include "generator/TSpielregeln.h"
@@ -8,7 +9,6 @@
 #include "history/TSchadensPruefung.h"
 #include "history/TZiehungsDatei.h"
 #include "history/TZiehungsNavigation.h"
-#include "shell/TDatum.h"
 #include "stats/TStatistiken.h"
 
 #include <QDir>

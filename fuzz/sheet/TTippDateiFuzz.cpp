@@ -1,9 +1,9 @@
 #include "TFuzzKern.h"
 
+#include "base/TTextZeilen.h"
+#include "base/TZahlText.h"
 #include "evaluation/TScheinpruefung.h"
 #include "sheet/TTippDateien.h"
-#include "shell/TTextZeilen.h"
-#include "shell/TZahlText.h"
 
 // A tip file (*.zlt) of arbitrary bytes loaded into the sheet: every cell the sheet then
 // holds is empty or valid, the sheet check runs on it, and the sheet saved and loaded

@@ -1,6 +1,6 @@
+#include "base/TTextZeilen.h"
 #include "platform/IKomponenten.h"
 #include "shell/TSprachen.h"
-#include "shell/TTextZeilen.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 #include "forms/TAnwendung.h"
 #include "forms/TForm1.h"
+#include "kern/TKern.h"
 #include "shell/IEinstellungsSpeicher.h"
-#include "shell/TKern.h"
 
 #include <QApplication>
 

@@ -1,12 +1,12 @@
 #include "cli/TAnalyseBefehl.h"
 
+#include "base/TZahlText.h"
 #include "cli/TArgumentFehler.h"
 #include "cli/TArgumente.h"
 #include "cli/TAusgabe.h"
 #include "cli/TKonsolenLauf.h"
 #include "evaluation/TAnalyse.h"
 #include "evaluation/TGewinnanzeige.h"
-#include "shell/TZahlText.h"
 
 using namespace Qt::StringLiterals;
 

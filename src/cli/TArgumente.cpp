@@ -1,7 +1,7 @@
 #include "cli/TArgumente.h"
 
+#include "base/TZahlText.h"
 #include "cli/TArgumentFehler.h"
-#include "shell/TZahlText.h"
 
 #include <QCommandLineParser>
 

@@ -1,9 +1,9 @@
 #include "cli/TAusgabe.h"
 
+#include "base/TDatum.h"
 #include "evaluation/TGewinnBilanz.h"
 #include "history/TZiehung.h"
 #include "sheet/TTippSchein.h"
-#include "shell/TDatum.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/TFarbe.h"
-#include "shell/TFeld.h"
+#include "base/TFarbe.h"
+#include "base/TFeld.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

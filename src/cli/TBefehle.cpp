@@ -1,5 +1,7 @@
 #include "cli/TBefehle.h"
 
+#include "base/TFehler.h"
+#include "base/TOrte.h"
 #include "cli/TAktualisierungsBefehl.h"
 #include "cli/TAnalyseBefehl.h"
 #include "cli/TArgumentFehler.h"
@@ -13,8 +15,6 @@
 #include "cli/TStatistikBefehl.h"
 #include "cli/TSuchBefehl.h"
 #include "cli/TTippsBefehl.h"
-#include "shell/TFehler.h"
-#include "shell/TOrte.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -1,8 +1,8 @@
 #include "cli/TKonsolenLauf.h"
 
+#include "base/TDatum.h"
 #include "cli/TArgumentFehler.h"
-#include "shell/TDatum.h"
-#include "shell/TStart.h"
+#include "kern/TStart.h"
 
 using namespace Qt::StringLiterals;
 

@@ -2,7 +2,7 @@
 
 #include "cli/TKonsolenPorts.h"
 #include "cli/TNurLeseSpeicher.h"
-#include "shell/TKern.h"
+#include "kern/TKern.h"
 
 #include <QDate>
 

@@ -1,7 +1,7 @@
 #include "cli/TNurLeseSpeicher.h"
 
+#include "base/TFehler.h"
 #include "history/TZiehungsDatei.h"
-#include "shell/TFehler.h"
 
 #include <QFile>
 

@@ -1,5 +1,6 @@
 #include "cli/TPruefBefehl.h"
 
+#include "base/TDatum.h"
 #include "cli/TArgumentFehler.h"
 #include "cli/TArgumente.h"
 #include "cli/TAusgabe.h"
@@ -7,7 +8,6 @@
 #include "evaluation/TGewinnanzeige.h"
 #include "evaluation/TScheinpruefung.h"
 #include "sheet/TTippDateien.h"
-#include "shell/TDatum.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,18 +1,18 @@
 #include "evaluation/TAnalyse.h"
 
+#include "base/TDateiSchreiber.h"
+#include "base/TDatum.h"
+#include "base/TZahlText.h"
 #include "evaluation/TGewinnanzeige.h"
 #include "evaluation/TReihenTreffer.h"
 #include "evaluation/TScheinpruefung.h"
 #include "generator/TBerechnung.h"
 #include "history/TZiehungsNavigation.h"
+#include "kern/TKern.h"
 #include "platform/IEreignisse.h"
 #include "platform/IShell.h"
 #include "platform/IUhr.h"
-#include "shell/TDateiSchreiber.h"
-#include "shell/TDatum.h"
-#include "shell/TKern.h"
-#include "shell/TSanduhr.h"
-#include "shell/TZahlText.h"
+#include "platform/TSanduhr.h"
 
 #include <QDir>
 

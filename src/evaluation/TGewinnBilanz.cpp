@@ -1,6 +1,6 @@
 #include "evaluation/TGewinnBilanz.h"
 
-#include "shell/TDatum.h"
+#include "base/TDatum.h"
 
 #include <QJsonArray>
 

@@ -1,9 +1,9 @@
 #include "evaluation/TGewinnanzeige.h"
 
+#include "base/TFehler.h"
+#include "base/TMeldungen.h"
+#include "base/TOrte.h"
 #include "generator/TOptionen.h"
-#include "shell/TFehler.h"
-#include "shell/TMeldungen.h"
-#include "shell/TOrte.h"
 
 #include <QFileInfo>
 

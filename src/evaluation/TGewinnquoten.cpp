@@ -1,12 +1,12 @@
 #include "evaluation/TGewinnquoten.h"
 
+#include "base/TDateiSchreiber.h"
+#include "base/TFehler.h"
+#include "base/TMeldungen.h"
+#include "base/TOrte.h"
+#include "base/TTextZeilen.h"
 #include "generator/TSpielregeln.h"
 #include "history/TCsvAustausch.h"
-#include "shell/TDateiSchreiber.h"
-#include "shell/TFehler.h"
-#include "shell/TMeldungen.h"
-#include "shell/TOrte.h"
-#include "shell/TTextZeilen.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -3,7 +3,7 @@
 #include "evaluation/TGewinnanzeige.h"
 #include "evaluation/TGewinnquoten.h"
 #include "evaluation/TScheinpruefung.h"
-#include "shell/TKern.h"
+#include "kern/TKern.h"
 
 using namespace Qt::StringLiterals;
 

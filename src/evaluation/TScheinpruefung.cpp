@@ -1,15 +1,15 @@
 #include "evaluation/TScheinpruefung.h"
 
+#include "base/TDatum.h"
+#include "base/TZahlText.h"
 #include "evaluation/TAnalyse.h"
 #include "evaluation/TGewinnanzeige.h"
 #include "evaluation/TReihenTreffer.h"
 #include "history/TProzessSperre.h"
+#include "kern/TKern.h"
 #include "platform/IDialoge.h"
 #include "platform/IKlang.h"
-#include "shell/TDatum.h"
-#include "shell/TKern.h"
 #include "shell/TSprachen.h"
-#include "shell/TZahlText.h"
 
 #include <algorithm>
 

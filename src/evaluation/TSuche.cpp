@@ -1,11 +1,11 @@
 #include "evaluation/TSuche.h"
 
+#include "base/TDatum.h"
+#include "base/TZahlText.h"
 #include "evaluation/TGewinnanzeige.h"
 #include "evaluation/TReihenTreffer.h"
 #include "evaluation/TScheinpruefung.h"
-#include "shell/TDatum.h"
-#include "shell/TKern.h"
-#include "shell/TZahlText.h"
+#include "kern/TKern.h"
 
 using namespace Qt::StringLiterals;
 

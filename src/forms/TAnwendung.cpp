@@ -1,5 +1,6 @@
 #include "forms/TAnwendung.h"
 
+#include "base/TMeldungen.h"
 #include "forms/TAbgabeForm.h"
 #include "forms/TAktionen.h"
 #include "forms/TErzeugungsFolge.h"
@@ -11,15 +12,14 @@
 #include "forms/TQtKomponenten.h"
 #include "forms/TQtPorts.h"
 #include "forms/TZKSForm.h"
+#include "kern/TKern.h"
+#include "kern/TStart.h"
 #include "output/TAutomat.h"
 #include "platform/TKeychainGeheimnisse.h"
 #include "platform/TQtHttp.h"
 #include "platform/TSystemUhr.h"
 #include "shell/IEinstellungsSpeicher.h"
-#include "shell/TKern.h"
-#include "shell/TMeldungen.h"
 #include "shell/TSprachen.h"
-#include "shell/TStart.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

@@ -4,7 +4,7 @@
 #include "forms/TDiagrammAnsicht.h"
 #include "forms/TKlickLabel.h"
 #include "forms/TRadioGruppe.h"
-#include "shell/TKern.h"
+#include "kern/TKern.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

@@ -1,9 +1,9 @@
 #include "forms/TDatenbankSeite.h"
 
+#include "base/TDatum.h"
 #include "evaluation/TGewinnanzeige.h"
 #include "forms/TBaukasten.h"
-#include "shell/TDatum.h"
-#include "shell/TKern.h"
+#include "kern/TKern.h"
 
 #include <QDateEdit>
 #include <QGridLayout>

@@ -1,9 +1,9 @@
 #include "forms/TDiagrammSeite.h"
 
+#include "base/TDateiSchreiber.h"
+#include "base/TDatum.h"
 #include "forms/TDiagrammAnsicht.h"
-#include "shell/TDateiSchreiber.h"
-#include "shell/TDatum.h"
-#include "shell/TKern.h"
+#include "kern/TKern.h"
 
 #include <QAction>
 #include <QBuffer>

@@ -8,9 +8,9 @@
 #include "forms/TInternetSeite.h"
 #include "forms/TOberflaechenBinder.h"
 #include "forms/TTippSeite.h"
-#include "shell/TKern.h"
+#include "kern/TKern.h"
+#include "kern/TStart.h"
 #include "shell/TSprachen.h"
-#include "shell/TStart.h"
 
 #include <QActionGroup>
 #include <QLabel>

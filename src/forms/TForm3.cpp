@@ -1,6 +1,6 @@
 #include "forms/TForm3.h"
 
-#include "shell/TDatum.h"
+#include "base/TDatum.h"
 
 #include <QDateEdit>
 #include <QGridLayout>

@@ -1,7 +1,7 @@
 #include "forms/TForm6.h"
 
 #include "generator/TZahlenwahl.h"
-#include "shell/TKern.h"
+#include "kern/TKern.h"
 
 #include <QCheckBox>
 #include <QEvent>

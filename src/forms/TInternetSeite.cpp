@@ -2,8 +2,8 @@
 
 #include "forms/TBaukasten.h"
 #include "forms/TKlickLabel.h"
+#include "kern/TKern.h"
 #include "output/TWeblinks.h"
-#include "shell/TKern.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #include "forms/TOberflaechenBinder.h"
 
-#include "shell/TOberflaeche.h"
+#include "base/TOberflaeche.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>

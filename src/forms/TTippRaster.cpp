@@ -4,7 +4,7 @@
 #include "forms/TKlickLabel.h"
 #include "forms/TSternBild.h"
 #include "forms/TZahlFeld.h"
-#include "shell/TKern.h"
+#include "kern/TKern.h"
 
 #include <QApplication>
 #include <QFocusEvent>

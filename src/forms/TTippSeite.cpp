@@ -3,7 +3,7 @@
 #include "forms/TBaukasten.h"
 #include "forms/TSenkrechtLabel.h"
 #include "forms/TTippRaster.h"
-#include "shell/TKern.h"
+#include "kern/TKern.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

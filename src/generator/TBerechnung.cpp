@@ -1,11 +1,11 @@
 #include "generator/TBerechnung.h"
 
+#include "base/TDatum.h"
+#include "base/TZahlText.h"
 #include "evaluation/TScheinpruefung.h"
+#include "kern/TKern.h"
 #include "platform/IEreignisse.h"
 #include "platform/IZahlenwahlDialog.h"
-#include "shell/TDatum.h"
-#include "shell/TKern.h"
-#include "shell/TZahlText.h"
 
 #include <QFileInfo>
 

@@ -1,7 +1,7 @@
 #include "generator/TGlueckszahl.h"
 
-#include "shell/TKern.h"
-#include "shell/TZahlText.h"
+#include "base/TZahlText.h"
+#include "kern/TKern.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,6 +1,6 @@
 #include "generator/TLetzteZiehungen.h"
 
-#include "shell/TDatum.h"
+#include "base/TDatum.h"
 
 #include <algorithm>
 

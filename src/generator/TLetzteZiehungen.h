@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/TFeld.h"
 #include "history/TZiehung.h"
-#include "shell/TFeld.h"
 
 #include <QVector>
 

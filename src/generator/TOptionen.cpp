@@ -1,6 +1,6 @@
 #include "generator/TOptionen.h"
 
-#include "shell/TDatum.h"
+#include "base/TDatum.h"
 
 #include <QDate>
 

@@ -1,8 +1,8 @@
 #include "generator/TReihengenerator.h"
 
+#include "base/TDatum.h"
 #include "generator/TZahlenpool.h"
-#include "shell/TDatum.h"
-#include "shell/TKern.h"
+#include "kern/TKern.h"
 #include "stats/TStatistikDaten.h"
 #include "stats/TStatistiken.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "base/TFeld.h"
 #include "generator/TLetzteZiehungen.h"
 #include "history/TZiehung.h"
-#include "shell/TFeld.h"
 
 #include <QString>
 #include <QVector>

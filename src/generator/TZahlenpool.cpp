@@ -1,10 +1,10 @@
 #include "generator/TZahlenpool.h"
 
+#include "base/TFehler.h"
+#include "base/TZahlText.h"
 #include "generator/TZahlenwahl.h"
+#include "kern/TKern.h"
 #include "platform/IEreignisse.h"
-#include "shell/TFehler.h"
-#include "shell/TKern.h"
-#include "shell/TZahlText.h"
 #include "stats/TStatistiken.h"
 
 #include <algorithm>

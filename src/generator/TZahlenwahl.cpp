@@ -1,13 +1,13 @@
 #include "generator/TZahlenwahl.h"
 
+#include "base/TDateiSchreiber.h"
+#include "base/TDatum.h"
+#include "base/TFehler.h"
+#include "base/TTextZeilen.h"
+#include "base/TZahlText.h"
 #include "history/TZiehungsDatei.h"
+#include "kern/TKern.h"
 #include "platform/IUhr.h"
-#include "shell/TDateiSchreiber.h"
-#include "shell/TDatum.h"
-#include "shell/TFehler.h"
-#include "shell/TKern.h"
-#include "shell/TTextZeilen.h"
-#include "shell/TZahlText.h"
 
 #include <QFile>
 

@@ -1,20 +1,20 @@
 #include "history/TAktualisierung.h"
 
+#include "base/TDatum.h"
+#include "base/TTextZeilen.h"
+#include "base/TZahlText.h"
 #include "evaluation/TScheinpruefung.h"
 #include "history/THistorienSperre.h"
 #include "history/TNetzMeldung.h"
 #include "history/TProzessSperre.h"
 #include "history/TSchadensPruefung.h"
 #include "history/TZiehungsDatei.h"
+#include "kern/TKern.h"
 #include "platform/IDialoge.h"
 #include "platform/IEreignisse.h"
 #include "platform/IHttp.h"
 #include "platform/IUhr.h"
-#include "shell/TDatum.h"
-#include "shell/TKern.h"
 #include "shell/TSprachen.h"
-#include "shell/TTextZeilen.h"
-#include "shell/TZahlText.h"
 
 #include <algorithm>
 

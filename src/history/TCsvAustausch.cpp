@@ -1,17 +1,17 @@
 #include "history/TCsvAustausch.h"
 
+#include "base/TDateiSchreiber.h"
+#include "base/TDatum.h"
+#include "base/TFehler.h"
+#include "base/TMeldungen.h"
+#include "base/TTextZeilen.h"
+#include "base/TZahlText.h"
 #include "generator/TSpielregeln.h"
 #include "history/TExportZiel.h"
 #include "history/TNetzMeldung.h"
 #include "history/TProzessSperre.h"
 #include "history/TZiehungsDatei.h"
 #include "platform/IHttp.h"
-#include "shell/TDateiSchreiber.h"
-#include "shell/TDatum.h"
-#include "shell/TFehler.h"
-#include "shell/TMeldungen.h"
-#include "shell/TTextZeilen.h"
-#include "shell/TZahlText.h"
 
 #include <QFile>
 #include <QHash>

@@ -1,7 +1,7 @@
 #include "history/TExportZiel.h"
 
-#include "shell/TFehler.h"
-#include "shell/TMeldungen.h"
+#include "base/TFehler.h"
+#include "base/TMeldungen.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #include "history/THistorienSperre.h"
 
+#include "base/TFehler.h"
 #include "history/TZiehungsDatei.h"
-#include "shell/TFehler.h"
 
 THistorienSperre::THistorienSperre(THistorie& historie, const QString& grund) : m_historie(historie)
 {

@@ -1,12 +1,12 @@
 #include "history/THistorienStart.h"
 
+#include "base/TDatum.h"
+#include "base/TFehler.h"
+#include "base/TMeldungen.h"
 #include "history/THeimUmzug.h"
 #include "history/TMitgelieferteZiehungen.h"
 #include "history/TProzessSperre.h"
 #include "history/TZiehungsDatei.h"
-#include "shell/TDatum.h"
-#include "shell/TFehler.h"
-#include "shell/TMeldungen.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,10 +1,10 @@
 #include "history/TMitgelieferteZiehungen.h"
 
+#include "base/TDatum.h"
+#include "base/TFehler.h"
+#include "base/TMeldungen.h"
 #include "history/TCsvAustausch.h"
 #include "history/TZiehungsDatei.h"
-#include "shell/TDatum.h"
-#include "shell/TFehler.h"
-#include "shell/TMeldungen.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #include "history/TNetzMeldung.h"
 
+#include "base/TMeldungen.h"
 #include "platform/TQtHttp.h"
-#include "shell/TMeldungen.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,8 +1,8 @@
 #include "history/TProzessSperre.h"
 
+#include "base/TFehler.h"
+#include "base/TMeldungen.h"
 #include "history/TZiehungsDatei.h"
-#include "shell/TFehler.h"
-#include "shell/TMeldungen.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -1,10 +1,10 @@
 #include "history/TReparatur.h"
 
+#include "base/TDateiSchreiber.h"
+#include "base/TFehler.h"
 #include "history/TProzessSperre.h"
 #include "history/TSchadensPruefung.h"
 #include "history/TZiehungsDatei.h"
-#include "shell/TDateiSchreiber.h"
-#include "shell/TFehler.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
 #include "history/TSchadensPruefung.h"
 
+#include "base/TDatum.h"
+#include "base/TMeldungen.h"
 #include "generator/TSpielregeln.h"
-#include "shell/TDatum.h"
-#include "shell/TMeldungen.h"
 
 #include <QDir>
 

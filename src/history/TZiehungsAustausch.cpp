@@ -3,8 +3,8 @@
 #include "evaluation/TScheinpruefung.h"
 #include "history/TAktualisierung.h"
 #include "history/TCsvAustausch.h"
-#include "shell/TKern.h"
-#include "shell/TSanduhr.h"
+#include "kern/TKern.h"
+#include "platform/TSanduhr.h"
 
 using namespace Qt::StringLiterals;
 

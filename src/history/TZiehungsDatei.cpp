@@ -1,9 +1,9 @@
 #include "history/TZiehungsDatei.h"
 
+#include "base/TDateiSchreiber.h"
+#include "base/TFehler.h"
+#include "base/TMeldungen.h"
 #include "history/TProzessSperre.h"
-#include "shell/TDateiSchreiber.h"
-#include "shell/TFehler.h"
-#include "shell/TMeldungen.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,12 +1,12 @@
 #include "history/TZiehungsNavigation.h"
 
+#include "base/TDatum.h"
 #include "evaluation/TScheinpruefung.h"
 #include "history/TProzessSperre.h"
+#include "kern/TKern.h"
 #include "platform/IEreignisse.h"
 #include "platform/IZiehungsEingabe.h"
-#include "shell/TDatum.h"
-#include "shell/TKern.h"
-#include "shell/TSanduhr.h"
+#include "platform/TSanduhr.h"
 
 #include <algorithm>
 

@@ -1,17 +1,17 @@
 #include "output/TAutomat.h"
 
+#include "base/TDateiSchreiber.h"
+#include "base/TDatum.h"
+#include "base/TFehler.h"
+#include "base/TTextZeilen.h"
+#include "kern/TKern.h"
+#include "kern/TStart.h"
 #include "platform/IGeheimnisse.h"
 #include "platform/IScriptDialog.h"
 #include "platform/IShell.h"
 #include "platform/IUhr.h"
 #include "sheet/TTippDateien.h"
-#include "shell/TDateiSchreiber.h"
-#include "shell/TDatum.h"
-#include "shell/TFehler.h"
-#include "shell/TKern.h"
 #include "shell/TSchluessel.h"
-#include "shell/TStart.h"
-#include "shell/TTextZeilen.h"
 
 #include <QDir>
 #include <QFile>

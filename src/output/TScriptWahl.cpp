@@ -1,10 +1,10 @@
 #include "output/TScriptWahl.h"
 
+#include "base/TDateiSchreiber.h"
+#include "base/TFehler.h"
+#include "kern/TKern.h"
 #include "output/TWebAdresse.h"
 #include "platform/IHttp.h"
-#include "shell/TDateiSchreiber.h"
-#include "shell/TFehler.h"
-#include "shell/TKern.h"
 
 #include <QDir>
 #include <QFileInfo>

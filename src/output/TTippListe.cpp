@@ -1,11 +1,11 @@
 #include "output/TTippListe.h"
 
+#include "base/TDateiSchreiber.h"
+#include "base/TDatum.h"
+#include "base/TZahlText.h"
+#include "kern/TKern.h"
 #include "platform/IShell.h"
 #include "sheet/TTippSchein.h"
-#include "shell/TDateiSchreiber.h"
-#include "shell/TDatum.h"
-#include "shell/TKern.h"
-#include "shell/TZahlText.h"
 
 #include <QDir>
 

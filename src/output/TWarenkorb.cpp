@@ -1,12 +1,12 @@
 #include "output/TWarenkorb.h"
 
+#include "base/TFehler.h"
+#include "base/TZahlText.h"
+#include "kern/TKern.h"
 #include "output/TWebAdresse.h"
 #include "platform/IEreignisse.h"
 #include "platform/IHttp.h"
 #include "platform/IShell.h"
-#include "shell/TFehler.h"
-#include "shell/TKern.h"
-#include "shell/TZahlText.h"
 
 #include <QStringList>
 

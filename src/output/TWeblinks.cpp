@@ -1,8 +1,8 @@
 #include "output/TWeblinks.h"
 
+#include "kern/TKern.h"
 #include "output/TWebAdresse.h"
 #include "platform/IShell.h"
-#include "shell/TKern.h"
 
 using namespace Qt::StringLiterals;
 

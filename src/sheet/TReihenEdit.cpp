@@ -1,10 +1,10 @@
 #include "sheet/TReihenEdit.h"
 
+#include "base/TZahlText.h"
 #include "evaluation/TScheinpruefung.h"
 #include "generator/TZahlenwahl.h"
+#include "kern/TKern.h"
 #include "platform/IZahlenwahlDialog.h"
-#include "shell/TKern.h"
-#include "shell/TZahlText.h"
 
 using namespace Qt::StringLiterals;
 

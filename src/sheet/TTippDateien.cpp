@@ -1,11 +1,11 @@
 #include "sheet/TTippDateien.h"
 
+#include "base/TDateiSchreiber.h"
+#include "base/TDatum.h"
+#include "base/TFehler.h"
+#include "base/TTextZeilen.h"
 #include "evaluation/TScheinpruefung.h"
-#include "shell/TDateiSchreiber.h"
-#include "shell/TDatum.h"
-#include "shell/TFehler.h"
-#include "shell/TKern.h"
-#include "shell/TTextZeilen.h"
+#include "kern/TKern.h"
 
 #include <QDir>
 #include <QFile>

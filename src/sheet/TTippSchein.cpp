@@ -1,6 +1,6 @@
 #include "sheet/TTippSchein.h"
 
-#include "shell/TZahlText.h"
+#include "base/TZahlText.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,7 +1,7 @@
 #include "shell/TRegDateiSpeicher.h"
 
-#include "shell/TDateiSchreiber.h"
-#include "shell/TFehler.h"
+#include "base/TDateiSchreiber.h"
+#include "base/TFehler.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "shell/TRegistrySpeicher_win.h"
 
-#include "shell/TFehler.h"
+#include "base/TFehler.h"
 
 #ifndef NOMINMAX
 #define NOMINMAX

@@ -1,12 +1,12 @@
 #include "shell/TSprachen.h"
 
+#include "base/TFehler.h"
+#include "base/TTextZeilen.h"
+#include "base/TZahlText.h"
 #include "evaluation/TScheinpruefung.h"
+#include "kern/TKern.h"
 #include "platform/IDialoge.h"
 #include "platform/IKomponenten.h"
-#include "shell/TFehler.h"
-#include "shell/TKern.h"
-#include "shell/TTextZeilen.h"
-#include "shell/TZahlText.h"
 #include "stats/TDiagramm.h"
 
 #include <QFile>

@@ -1,8 +1,8 @@
 #include "stats/TStatistikDaten.h"
 
+#include "base/TDatum.h"
+#include "base/TZahlText.h"
 #include "sheet/TTippSchein.h"
-#include "shell/TDatum.h"
-#include "shell/TZahlText.h"
 
 #include <QDate>
 

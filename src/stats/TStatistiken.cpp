@@ -1,10 +1,10 @@
 #include "stats/TStatistiken.h"
 
+#include "base/TDatum.h"
 #include "evaluation/TScheinpruefung.h"
+#include "kern/TKern.h"
 #include "platform/IEreignisse.h"
-#include "shell/TDatum.h"
-#include "shell/TKern.h"
-#include "shell/TSanduhr.h"
+#include "platform/TSanduhr.h"
 
 #include <optional>
 

@@ -1,9 +1,9 @@
 #include "TKonsolenProzess.h"
 
+#include "base/TDatum.h"
 #include "history/TCsvAustausch.h"
 #include "history/TZiehungsDatei.h"
 #include "referenz/TTestKern.h"
-#include "shell/TDatum.h"
 #include "support/TTestServer.h"
 
 #include <QElapsedTimer>

@@ -1,10 +1,10 @@
 #include "TKonsolenProzess.h"
 
+#include "base/TDatum.h"
 #include "evaluation/TAnalyse.h"
+#include "kern/TStart.h"
 #include "referenz/TTestKern.h"
-#include "shell/TDatum.h"
 #include "shell/TRegWert.h"
-#include "shell/TStart.h"
 
 #include <QDir>
 #include <QFile>

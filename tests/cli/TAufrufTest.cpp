@@ -1,11 +1,11 @@
 #include "TKonsolenProzess.h"
 
+#include "base/TDatum.h"
+#include "base/TMeldungen.h"
 #include "history/THistorienStart.h"
 #include "history/TZiehungsDatei.h"
+#include "kern/TStart.h"
 #include "referenz/TTestKern.h"
-#include "shell/TDatum.h"
-#include "shell/TMeldungen.h"
-#include "shell/TStart.h"
 #include "support/TTestServer.h"
 
 #include <QFile>

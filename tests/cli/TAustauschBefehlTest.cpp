@@ -1,8 +1,8 @@
 #include "TKonsolenProzess.h"
 
+#include "base/TMeldungen.h"
 #include "history/TZiehungsDatei.h"
 #include "referenz/TTestKern.h"
-#include "shell/TMeldungen.h"
 #include "support/TTestServer.h"
 
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "TKonsolenProzess.h"
 
+#include "base/TDatum.h"
 #include "referenz/TTestKern.h"
-#include "shell/TDatum.h"
 
 #include <QJsonArray>
 

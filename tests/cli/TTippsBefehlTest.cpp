@@ -1,7 +1,7 @@
 #include "TKonsolenProzess.h"
 
+#include "base/TMeldungen.h"
 #include "referenz/TTestKern.h"
-#include "shell/TMeldungen.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,13 +1,13 @@
 #include "TKonsolenProzess.h"
 
+#include "base/TDatum.h"
+#include "base/TMeldungen.h"
 #include "history/TAktualisierung.h"
 #include "history/TCsvAustausch.h"
 #include "history/TProzessSperre.h"
 #include "history/TZiehungsDatei.h"
 #include "platform/TQtHttp.h"
 #include "referenz/TTestKern.h"
-#include "shell/TDatum.h"
-#include "shell/TMeldungen.h"
 #include "support/TTestServer.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #include "evaluation/TAnalyse.h"
+#include "base/TDatum.h"
 #include "generator/TBerechnung.h"
 #include "referenz/TTestKern.h"
-#include "shell/TDatum.h"
 #include "support/TDateiGrenze.h"
 
 #include <QDir>

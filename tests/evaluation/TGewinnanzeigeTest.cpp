@@ -2,7 +2,7 @@
 #include "evaluation/TScheinpruefung.h"
 #include "referenz/TTestKern.h"
 
-#include "shell/TDatum.h"
+#include "base/TDatum.h"
 
 #include <gtest/gtest.h>
 

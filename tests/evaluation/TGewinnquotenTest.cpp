@@ -1,7 +1,7 @@
 #include "evaluation/TGewinnquoten.h"
+#include "base/TDatum.h"
 #include "evaluation/TGewinnBilanz.h"
 #include "referenz/TTestKern.h"
-#include "shell/TDatum.h"
 
 #include <gtest/gtest.h>
 

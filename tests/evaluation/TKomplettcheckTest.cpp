@@ -1,7 +1,7 @@
 #include "evaluation/TScheinpruefung.h"
 #include "referenz/TTestKern.h"
 
-#include "shell/TDatum.h"
+#include "base/TDatum.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #include "evaluation/TSuche.h"
+#include "base/TDatum.h"
 #include "evaluation/TScheinpruefung.h"
 #include "referenz/TTestKern.h"
-#include "shell/TDatum.h"
 
 #include <gtest/gtest.h>
 

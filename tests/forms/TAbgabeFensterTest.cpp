@@ -1,10 +1,10 @@
+#include "base/TDatum.h"
 #include "forms/TAbgabeForm.h"
 #include "forms/TInternetSeite.h"
 #include "forms/TQtPorts.h"
 #include "forms/TZKSForm.h"
 #include "output/TAutomat.h"
 #include "referenz/TTestKern.h"
-#include "shell/TDatum.h"
 #include "shell/TSchluessel.h"
 #include "support/TFakeAutomat.h"
 

@@ -1,11 +1,11 @@
 #include "referenz/TTestKern.h"
 
+#include "base/TDatum.h"
 #include "evaluation/TAnalyse.h"
 #include "forms/TAktionen.h"
 #include "forms/TForm1.h"
-#include "shell/TDatum.h"
+#include "kern/TStart.h"
 #include "shell/TSchluessel.h"
-#include "shell/TStart.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,11 +1,11 @@
 #include "referenz/TTestKern.h"
 
+#include "base/TDatum.h"
 #include "forms/TBinder.h"
 #include "forms/TForm1.h"
 #include "forms/TQtPorts.h"
 #include "generator/TBerechnung.h"
 #include "generator/TGlueckszahl.h"
-#include "shell/TDatum.h"
 
 #include <QAbstractButton>
 #include <QLabel>

@@ -1,8 +1,8 @@
 #include "forms/TDiagrammSeite.h"
+#include "base/TDatum.h"
 #include "forms/TBinder.h"
 #include "forms/TDiagrammAnsicht.h"
 #include "referenz/TTestKern.h"
-#include "shell/TDatum.h"
 
 #include <QAction>
 #include <QCoreApplication>

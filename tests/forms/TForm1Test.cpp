@@ -1,8 +1,8 @@
 #include "referenz/TTestKern.h"
 
+#include "base/TDatum.h"
 #include "forms/TBinder.h"
 #include "forms/TForm1.h"
-#include "shell/TDatum.h"
 
 #include <QAbstractButton>
 #include <QAction>

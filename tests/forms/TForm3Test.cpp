@@ -1,8 +1,8 @@
 #include "forms/TForm3.h"
+#include "base/TDatum.h"
 #include "evaluation/TScheinpruefung.h"
 #include "history/TZiehungsNavigation.h"
 #include "referenz/TTestKern.h"
-#include "shell/TDatum.h"
 
 #include <QDateEdit>
 #include <QLineEdit>

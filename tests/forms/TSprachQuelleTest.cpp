@@ -1,8 +1,8 @@
 #include "TSprachQuelle.h"
 #include "TSprachSchreiber.h"
 
-#include "shell/TFehler.h"
-#include "shell/TTextZeilen.h"
+#include "base/TFehler.h"
+#include "base/TTextZeilen.h"
 
 #include <gtest/gtest.h>
 

@@ -2,15 +2,15 @@
 #include "support/TOhneFenster.h"
 
 #include "TSprachSchreiber.h"
+#include "base/TTextZeilen.h"
 #include "forms/TAnwendung.h"
 #include "forms/TForm1.h"
 #include "forms/TQtKomponente.h"
 #include "forms/TQtKomponenten.h"
 #include "forms/TRadioGruppe.h"
+#include "kern/TStart.h"
 #include "shell/TSchluessel.h"
 #include "shell/TSprachen.h"
-#include "shell/TStart.h"
-#include "shell/TTextZeilen.h"
 
 #include <QAbstractButton>
 #include <QAction>

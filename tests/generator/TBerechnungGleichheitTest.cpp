@@ -1,8 +1,8 @@
+#include "base/TDatum.h"
 #include "generator/TBerechnung.h"
 #include "generator/TZahlenwahl.h"
 #include "referenz/TLiteraleBerechnung.h"
 #include "referenz/TTestKern.h"
-#include "shell/TDatum.h"
 #include "support/TBerechnungsZustand.h"
 
 #include <gtest/gtest.h>

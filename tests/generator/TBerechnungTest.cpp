@@ -1,8 +1,8 @@
 #include "generator/TBerechnung.h"
+#include "base/TDatum.h"
 #include "evaluation/TScheinpruefung.h"
 #include "generator/TZahlenwahl.h"
 #include "referenz/TTestKern.h"
-#include "shell/TDatum.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,9 @@
 #include "generator/TLetzteZiehungen.h"
 #include "referenz/TTestKern.h"
 
+#include "base/TDatum.h"
 #include "evaluation/TScheinpruefung.h"
 #include "history/TZiehungsNavigation.h"
-#include "shell/TDatum.h"
 
 #include <QDate>
 

@@ -1,7 +1,7 @@
 #include "generator/TReihengenerator.h"
+#include "base/TDatum.h"
 #include "generator/TZahlenpool.h"
 #include "referenz/TTestKern.h"
-#include "shell/TDatum.h"
 
 #include <gtest/gtest.h>
 

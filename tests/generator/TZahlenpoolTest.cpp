@@ -1,7 +1,7 @@
 #include "generator/TZahlenpool.h"
+#include "base/TDatum.h"
 #include "generator/TZahlenwahl.h"
 #include "referenz/TTestKern.h"
-#include "shell/TDatum.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "history/TCsvAustausch.h"
+#include "base/TDatum.h"
+#include "base/TMeldungen.h"
 #include "history/TZiehungsDatei.h"
 #include "referenz/TTestKern.h"
-#include "shell/TDatum.h"
-#include "shell/TMeldungen.h"
 #include "support/TDateiGrenze.h"
 
 #include <QFile>

@@ -1,8 +1,8 @@
+#include "base/TFehler.h"
 #include "history/TCsvAustausch.h"
 #include "history/TZiehungsAustausch.h"
 #include "history/TZiehungsDatei.h"
 #include "referenz/TTestKern.h"
-#include "shell/TFehler.h"
 
 #include <QDir>
 #include <QFile>

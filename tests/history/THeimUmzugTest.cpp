@@ -1,11 +1,11 @@
+#include "base/TOrte.h"
 #include "history/THistorienStart.h"
 #include "history/TZiehungsDatei.h"
+#include "kern/TKern.h"
+#include "kern/TStart.h"
 #include "referenz/TTestKern.h"
 #include "referenz/TTestPorts.h"
-#include "shell/TKern.h"
-#include "shell/TOrte.h"
 #include "shell/TSpeicherImSpeicher.h"
-#include "shell/TStart.h"
 
 #include <QDir>
 #include <QFile>

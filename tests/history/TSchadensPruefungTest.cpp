@@ -1,14 +1,14 @@
 #include "history/TSchadensPruefung.h"
 
+#include "base/TDatum.h"
+#include "base/TFehler.h"
+#include "base/TMeldungen.h"
 #include "evaluation/TScheinpruefung.h"
 #include "history/TCsvAustausch.h"
 #include "history/TReparatur.h"
 #include "history/TZiehungsDatei.h"
 #include "history/TZiehungsNavigation.h"
 #include "referenz/TTestKern.h"
-#include "shell/TDatum.h"
-#include "shell/TFehler.h"
-#include "shell/TMeldungen.h"
 
 #include <QFile>
 #include <QTemporaryDir>

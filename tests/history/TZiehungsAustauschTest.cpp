@@ -1,10 +1,10 @@
 #include "history/TZiehungsAustausch.h"
+#include "base/TDatum.h"
+#include "base/TFehler.h"
+#include "base/TMeldungen.h"
 #include "history/TCsvAustausch.h"
 #include "platform/TQtHttp.h"
 #include "referenz/TTestKern.h"
-#include "shell/TDatum.h"
-#include "shell/TFehler.h"
-#include "shell/TMeldungen.h"
 #include "support/TTestServer.h"
 
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "history/TZiehungsDatei.h"
+#include "base/TDatum.h"
+#include "base/TFehler.h"
 #include "referenz/TTestKern.h"
-#include "shell/TDatum.h"
-#include "shell/TFehler.h"
 #include "support/TDateiGrenze.h"
 
 #include <QDir>

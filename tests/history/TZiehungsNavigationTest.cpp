@@ -1,8 +1,8 @@
 #include "history/TZiehungsNavigation.h"
+#include "base/TDatum.h"
 #include "evaluation/TScheinpruefung.h"
 #include "history/TZiehungsDatei.h"
 #include "referenz/TTestKern.h"
-#include "shell/TDatum.h"
 #include "support/TDateiGrenze.h"
 
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "output/TTippListe.h"
+#include "base/TDatum.h"
 #include "referenz/TTestKern.h"
-#include "shell/TDatum.h"
 #include "support/TDateiGrenze.h"
 
 #include <QDir>

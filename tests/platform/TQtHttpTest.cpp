@@ -1,6 +1,6 @@
 #include "platform/TQtHttp.h"
+#include "base/TMeldungen.h"
 #include "history/TNetzMeldung.h"
-#include "shell/TMeldungen.h"
 #include "support/TTestServer.h"
 
 #include <QTcpServer>

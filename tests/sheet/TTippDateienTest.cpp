@@ -1,8 +1,8 @@
 #include "sheet/TTippDateien.h"
+#include "base/TDatum.h"
+#include "base/TTextZeilen.h"
 #include "evaluation/TScheinpruefung.h"
 #include "referenz/TTestKern.h"
-#include "shell/TDatum.h"
-#include "shell/TTextZeilen.h"
 #include "support/TDateiGrenze.h"
 
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "shell/TRegDateiSpeicher.h"
 #include "TRegWertDruck.h"
-#include "shell/TFehler.h"
+#include "base/TFehler.h"
 #include "support/TDateiGrenze.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "shell/TSchluessel.h"
 #include "TRegWertDruck.h"
-#include "shell/TFehler.h"
+#include "base/TFehler.h"
 #include "shell/TSpeicherImSpeicher.h"
 
 #include <QtEndian>

@@ -1,11 +1,11 @@
 #include "shell/TSprachen.h"
 
+#include "base/TDatum.h"
+#include "base/TMeldungen.h"
 #include "evaluation/TScheinpruefung.h"
 #include "generator/TOptionen.h"
+#include "kern/TKern.h"
 #include "referenz/TTestPorts.h"
-#include "shell/TDatum.h"
-#include "shell/TKern.h"
-#include "shell/TMeldungen.h"
 #include "stats/TDiagramm.h"
 #include "support/TFakeKomponenten.h"
 

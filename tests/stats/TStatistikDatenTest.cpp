@@ -1,7 +1,7 @@
 #include "stats/TStatistikDaten.h"
 #include "referenz/TTestKern.h"
 
-#include "shell/TDatum.h"
+#include "base/TDatum.h"
 
 #include <QDate>
 

@@ -1,8 +1,8 @@
 #include "support/TBerechnungsZustand.h"
 
 #include "generator/TZahlenwahl.h"
+#include "kern/TKern.h"
 #include "referenz/TTestPorts.h"
-#include "shell/TKern.h"
 
 #include <sstream>
 

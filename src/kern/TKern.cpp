@@ -1,4 +1,4 @@
-#include "shell/TKern.h"
+#include "kern/TKern.h"
 
 #include "evaluation/TAnalyse.h"
 #include "evaluation/TGewinnanzeige.h"
@@ -10,6 +10,7 @@
 #include "history/TAktualisierung.h"
 #include "history/TZiehungsAustausch.h"
 #include "history/TZiehungsNavigation.h"
+#include "kern/TStart.h"
 #include "output/TAutomat.h"
 #include "output/TTippListe.h"
 #include "output/TWarenkorb.h"
@@ -18,7 +19,6 @@
 #include "sheet/TReihenEdit.h"
 #include "sheet/TTippDateien.h"
 #include "shell/TSprachen.h"
-#include "shell/TStart.h"
 #include "stats/TStatistiken.h"
 
 TKern::TKern(const TOrte& orte, const TSpielregeln& regeln)

@@ -1,4 +1,4 @@
-#include "shell/TMeldungen.h"
+#include "base/TMeldungen.h"
 
 #include <gtest/gtest.h>
 

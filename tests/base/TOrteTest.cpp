@@ -1,4 +1,4 @@
-#include "shell/TOrte.h"
+#include "base/TOrte.h"
 
 #include <QDir>
 #include <QFile>

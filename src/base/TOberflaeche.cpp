@@ -1,4 +1,4 @@
-#include "shell/TOberflaeche.h"
+#include "base/TOberflaeche.h"
 
 void TOberflaeche::setText(const QString& name, const QString& text)
 {

@@ -1,5 +1,5 @@
-#include "shell/TTextZeilen.h"
-#include "shell/TZahlText.h"
+#include "base/TTextZeilen.h"
+#include "base/TZahlText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/TFeld.h"
+#include "base/TFeld.h"
 
 #include <QString>
 

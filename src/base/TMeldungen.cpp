@@ -1,4 +1,4 @@
-#include "shell/TMeldungen.h"
+#include "base/TMeldungen.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,4 +1,4 @@
-#include "shell/TFensterMasse.h"
+#include "base/TFensterMasse.h"
 
 #include <algorithm>
 

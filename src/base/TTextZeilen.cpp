@@ -1,4 +1,4 @@
-#include "shell/TTextZeilen.h"
+#include "base/TTextZeilen.h"
 
 #include <QStringDecoder>
 

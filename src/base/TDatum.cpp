@@ -1,4 +1,4 @@
-#include "shell/TDatum.h"
+#include "base/TDatum.h"
 
 #include <QLocale>
 

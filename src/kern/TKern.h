@@ -1,5 +1,12 @@
 #pragma once
 
+#include "base/TFehler.h"
+#include "base/TFormFelder.h"
+#include "base/TMeldungen.h"
+#include "base/TMitgefuehrt.h"
+#include "base/TOberflaeche.h"
+#include "base/TOrte.h"
+#include "base/TStatusLeiste.h"
 #include "generator/TOptionen.h"
 #include "generator/TSpielregeln.h"
 #include "generator/TZufall.h"
@@ -8,13 +15,6 @@
 #include "platform/TPorts.h"
 #include "sheet/TTippSchein.h"
 #include "shell/IEinstellungsSpeicher.h"
-#include "shell/TFehler.h"
-#include "shell/TFormFelder.h"
-#include "shell/TMeldungen.h"
-#include "shell/TMitgefuehrt.h"
-#include "shell/TOberflaeche.h"
-#include "shell/TOrte.h"
-#include "shell/TStatusLeiste.h"
 #include "stats/TDiagramm.h"
 
 #include <QObject>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/TFarbe.h"
+#include "base/TFarbe.h"
 #include <QHash>
 #include <QObject>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "shell/TDateiSchreiber.h"
+#include "base/TDateiSchreiber.h"
 
-#include "shell/TFehler.h"
+#include "base/TFehler.h"
 
 #include <QDir>
 #include <QSaveFile>
