@@ -7,6 +7,7 @@
 #include "support/TTestServer.h"
 
 #include <QAbstractButton>
+#include <QElapsedTimer>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -31,7 +32,7 @@ TEST(AktualisierungFenster, TheStopButtonIsTakenWhileARequestWaits)
     t.fakes().uhr.zeit = QDateTime(QDate(2016, 4, 12), QTime(20, 0));
     t.historieSchreiben({ziehung(QDate(2016, 4, 8), {1, 2, 3, 4, 5}, 1, 2)});
     TServerAntwort langsam{200, "OK", ",1,2,3,4,6,1,3\r\n"};
-    langsam.tropfenMs = 200; // about 3 s for the line
+    langsam.tropfenMs = 400; // about 6 s for the line
     server.beantworter = [langsam](const TServerAnfrage&) { return langsam; };
 
     TForm1 form(t.kern());
@@ -43,11 +44,20 @@ TEST(AktualisierungFenster, TheStopButtonIsTakenWhileARequestWaits)
 
     bool gezeigt = false;
     bool angefragt = false;
-    QTimer::singleShot(400, [&] {
+    // Clicks as soon as the service holds the request; a loaded machine may take a while for the
+    // handshake, so a fixed delay could click before the request exists.
+    QTimer warten;
+    QElapsedTimer seit;
+    seit.start();
+    QObject::connect(&warten, &QTimer::timeout, [&] {
+        if (server.anfragen.isEmpty() && seit.elapsed() < 20000)
+            return;
+        warten.stop();
         angefragt = !server.anfragen.isEmpty();
         gezeigt = !stopp->isHidden() && stopp->isEnabled();
         stopp->click();
     });
+    warten.start(20);
     aktualisieren->click(); // returns when the update has ended
 
     EXPECT_TRUE(angefragt) << "the click came while the request was running";
