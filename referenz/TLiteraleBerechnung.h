@@ -8,7 +8,7 @@
 
 class TKern;
 
-// The calculation of tips transcribed step by step as described, without any shortcut: the
+// The calculation of tips one rule after the other, without any shortcut: the
 // history file is read again for every statistic and every history test, the star
 // statistics run through the chart store on every attempt, rows are compared draw by draw
 // with Zettelcheck. Slow on purpose; tests and benchmarks hold the real calculation against it.

@@ -240,7 +240,8 @@ void TAnalyse::BitBtn9Click()
         bilanzSchreiben(m_bilanz);
         berichtSpeichern();
     } catch (const TFehler& fehler) {
-        // The documented message, with the system's own text so the cause is not lost.
+        // Message 46 is what a failed analysis has always shown; the error's own text follows so the
+        // cause is not lost.
         m_kern.dialoge().fehler(m_kern.Meldung(46) + u'\n' + fehler.text());
     }
 }

@@ -16,8 +16,9 @@ class TZahlenpool;
 // One attempt of the calculation: five numbers from the pool, two stars by the star
 // options, then the per-row tests. Works in memory: the history is taken once per run as
 // bit masks, and the two star statistics are computed once and reused while their dates
-// stay the same. What the described steps leave behind for other operations (the current
-// draw, the comparison results, the window dates, the chart) is left exactly so.
+// stay the same. What a run that re-read the history at every step would leave behind for
+// other operations (the current draw, the comparison results, the window dates, the chart)
+// is left exactly so.
 class TReihengenerator
 {
 public:
