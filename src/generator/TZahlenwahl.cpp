@@ -3,11 +3,15 @@
 #include "base/TDateiSchreiber.h"
 #include "base/TDatum.h"
 #include "base/TFehler.h"
+#include "base/TFormFelder.h"
+#include "base/TMeldungen.h"
 #include "base/TTextZeilen.h"
 #include "base/TZahlText.h"
+#include "generator/TZufall.h"
 #include "history/TZiehungsDatei.h"
-#include "kern/TKern.h"
+#include "platform/IDialoge.h"
 #include "platform/IUhr.h"
+#include "platform/TPorts.h"
 
 #include <QFile>
 
@@ -16,9 +20,9 @@
 
 using namespace Qt::StringLiterals;
 
-TZahlenwahl::TZahlenwahl(TKern& kern)
-    : Zufall(kern.Meldung(52)), Stopp(kern.Meldung(53)), m_kern(kern), m_Caption(u"Welche Zahlen für die Berechnung"_s),
-      m_BitBtn4Caption(u"&Zufall"_s)
+TZahlenwahl::TZahlenwahl(const TFormFelder& felder, const TMeldungen& meldungen, TZufall& zufall, const TPorts& ports)
+    : Zufall(meldungen.Meldung(52)), Stopp(meldungen.Meldung(53)), m_felder(felder), m_zufall(zufall), m_ports(ports),
+      m_Caption(u"Welche Zahlen für die Berechnung"_s), m_BitBtn4Caption(u"&Zufall"_s)
 {}
 
 void TZahlenwahl::setHint(int i, const QString& hint)
@@ -137,11 +141,11 @@ void TZahlenwahl::wertelisteSetzen(const QStringList& zeilen)
 
 namespace {
 
-TDateiDialog wertelisteDialog(TKern& kern)
+TDateiDialog wertelisteDialog(const TFormFelder& felder, IUhr& uhr)
 {
     TDateiDialog d;
-    d.ordner = kern.felder().Home;
-    d.name = TDatum::kompakt(kern.uhr().heute()) + u".zlw"_s;
+    d.ordner = felder.Home;
+    d.name = TDatum::kompakt(uhr.heute()) + u".zlw"_s;
     d.filter = u"Werteliste|*.zlw"_s;
     d.endung = u"zlw"_s;
     return d;
@@ -151,7 +155,8 @@ TDateiDialog wertelisteDialog(TKern& kern)
 
 void TZahlenwahl::SpeedButton1Click()
 {
-    const std::optional<QString> pfad = m_kern.dialoge().dateiSpeichern(wertelisteDialog(m_kern));
+    const std::optional<QString> pfad =
+        gesetzt(m_ports.dialoge).dateiSpeichern(wertelisteDialog(m_felder, gesetzt(m_ports.uhr)));
     if (!pfad)
         return;
     TDateiSchreiber::ersetzen(*pfad, werteliste());
@@ -159,7 +164,8 @@ void TZahlenwahl::SpeedButton1Click()
 
 void TZahlenwahl::SpeedButton2Click()
 {
-    const std::optional<QString> pfad = m_kern.dialoge().dateiOeffnen(wertelisteDialog(m_kern));
+    const std::optional<QString> pfad =
+        gesetzt(m_ports.dialoge).dateiOeffnen(wertelisteDialog(m_felder, gesetzt(m_ports.uhr)));
     if (!pfad)
         return;
     QFile datei(*pfad);
@@ -211,7 +217,7 @@ void TZahlenwahl::Timer1Timer()
     // At most maxTipp - 1 boxes are checked when a position is drawn, so a free number exists.
     for (int i = m_Losgeht; i <= maxTipp; ++i) {
         for (;;) {
-            const int a = m_kern.zufall().Random(m_MaxZahl) + 1;
+            const int a = m_zufall.Random(m_MaxZahl) + 1;
             m_Tippreihe[i] = a;
             if (CheckBox(a))
                 continue;

@@ -9,7 +9,10 @@
 
 #include <array>
 
-class TKern;
+class TFormFelder;
+class TMeldungen;
+class TZufall;
+struct TPorts;
 
 // Background of a number box: the tooltip background, or yellow for a randomly picked number.
 enum class TBoxFarbe { Info, Gelb };
@@ -25,7 +28,7 @@ public:
     static constexpr int Boxen = 50;
     static constexpr int TippreiheLaenge = 26;
 
-    explicit TZahlenwahl(TKern& kern);
+    TZahlenwahl(const TFormFelder& felder, const TMeldungen& meldungen, TZufall& zufall, const TPorts& ports);
 
     // Boxes 1-50.
     bool CheckBox(int i) const { return box(i).an; }
@@ -110,7 +113,9 @@ private:
     void setBitBtn4Caption(const QString& text);
     void setPanel(const QString& text);
 
-    TKern& m_kern;
+    const TFormFelder& m_felder;
+    TZufall& m_zufall;
+    const TPorts& m_ports;
     std::array<TBox, Boxen> m_boxen;
     TFeld<int, 1, TippreiheLaenge> m_Tippreihe;
     int m_Losgeht = 1;

@@ -30,20 +30,24 @@ TKern::TKern(const TOrte& orte, const TSpielregeln& regeln)
     m_austausch = std::make_unique<TZiehungsAustausch>(*this);
     m_statistik = std::make_unique<TStatistiken>(*this);
     m_navigation = std::make_unique<TZiehungsNavigation>(*this);
-    m_reihenEdit = std::make_unique<TReihenEdit>(*this);
     m_tippDateien = std::make_unique<TTippDateien>(*this);
-    m_zahlenwahl = std::make_unique<TZahlenwahl>(*this);
+    m_zahlenwahl = std::make_unique<TZahlenwahl>(m_felder, m_meldungen, m_zufall, m_ports);
+    m_reihenEdit =
+        std::make_unique<TReihenEdit>(*m_zahlenwahl, m_schein, *m_pruefung, m_regeln, m_zufall, m_meldungen, m_ports);
     m_start = std::make_unique<TStart>(*this);
     m_glueckszahl = std::make_unique<TGlueckszahl>(*this);
     m_aktualisierung = std::make_unique<TAktualisierung>(*this);
-    m_warenkorb = std::make_unique<TWarenkorb>(*this);
-    m_weblinks = std::make_unique<TWeblinks>(*this);
+    m_warenkorb = std::make_unique<TWarenkorb>(m_optionen, m_schein, m_meldungen, m_status, m_ports);
+    m_weblinks = std::make_unique<TWeblinks>(m_meldungen, m_ports);
     m_automat = std::make_unique<TAutomat>(*this);
     m_berechnung = std::make_unique<TBerechnung>(*this);
     m_suche = std::make_unique<TSuche>(*this);
     m_analyse = std::make_unique<TAnalyse>(*this);
-    m_tippListe = std::make_unique<TTippListe>(*this);
-    m_sprachen = std::make_unique<TSprachen>(*this);
+    m_tippListe = std::make_unique<TTippListe>(m_felder, m_optionen, m_schein, m_meldungen, m_status, m_ports);
+    m_sprachen = std::make_unique<TSprachen>(m_felder, m_orte, m_optionen, m_meldungen, m_oberflaeche, m_ports, [this] {
+        m_pruefung->ziehungNeuZeigen();
+        m_diagramm.titelNeuSchreiben();
+    });
     m_gewinne = std::make_unique<TGewinnanzeige>(m_orte, m_meldungen, m_optionen);
 }
 

@@ -73,7 +73,9 @@ QByteArray lesen(const QString& pfad)
 
 } // namespace
 
-TAutomat::TAutomat(TKern& kern) : m_kern(kern), m_wahl(kern) {}
+TAutomat::TAutomat(TKern& kern)
+    : m_kern(kern), m_wahl(kern.felder(), kern.orte(), kern.optionen(), kern.meldungen(), kern.status(), kern.ports())
+{}
 
 QString TAutomat::tippDateiName(double datum)
 {

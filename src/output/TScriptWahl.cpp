@@ -2,9 +2,15 @@
 
 #include "base/TDateiSchreiber.h"
 #include "base/TFehler.h"
-#include "kern/TKern.h"
+#include "base/TFormFelder.h"
+#include "base/TMeldungen.h"
+#include "base/TOrte.h"
+#include "base/TStatusLeiste.h"
+#include "generator/TOptionen.h"
 #include "output/TWebAdresse.h"
+#include "platform/IDialoge.h"
 #include "platform/IHttp.h"
+#include "platform/TPorts.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -14,8 +20,8 @@ using namespace Qt::StringLiterals;
 
 QStringList TScriptWahl::skriptOrdner() const
 {
-    QStringList ordner{QDir::cleanPath(m_kern.felder().Home + u"Script"_s)};
-    const QString mitgeliefert = QDir::cleanPath(m_kern.orte().mitgeliefert(u"Script"_s));
+    QStringList ordner{QDir::cleanPath(m_felder.Home + u"Script"_s)};
+    const QString mitgeliefert = QDir::cleanPath(m_orte.mitgeliefert(u"Script"_s));
     if (!ordner.contains(mitgeliefert))
         ordner.append(mitgeliefert);
     return ordner;
@@ -40,7 +46,7 @@ void TScriptWahl::BitBtn1Click()
     dialog.ordner = ordner;
     dialog.filter = u"Zandvorms Click Script|*.zks"_s;
     dialog.endung = endung;
-    if (const std::optional<QString> datei = m_kern.dialoge().dateiOeffnen(dialog))
+    if (const std::optional<QString> datei = gesetzt(m_ports.dialoge).dateiOeffnen(dialog))
         LabeledEdit1 = QDir::toNativeSeparators(*datei);
 }
 
@@ -50,9 +56,9 @@ void TScriptWahl::BitBtn2Click()
     // The name goes into the path encoded, so it cannot add a query or leave the folder.
     const QString name = QString::fromLatin1(QUrl::toPercentEncoding(skript.fileName()));
     const std::optional<QString> adresse =
-        TWebAdresse::dienst(m_kern.optionen().text(u"ScriptHostEdit"_s), u"/scripts/"_s + name + u".txt"_s);
+        TWebAdresse::dienst(m_optionen.text(u"ScriptHostEdit"_s), u"/scripts/"_s + name + u".txt"_s);
     if (!adresse) {
-        m_kern.status().setPanel(1, m_kern.Meldung(101));
+        m_status.setPanel(1, m_meldungen.Meldung(101));
         return;
     }
     if (LabeledEdit1.isEmpty() || !skript.isFile())
@@ -60,7 +66,7 @@ void TScriptWahl::BitBtn2Click()
 
     THttpAnfrage anfrage; // the script service is asked without proxy
     anfrage.adresse = *adresse;
-    const THttpAntwort antwort = m_kern.http().holen(anfrage);
+    const THttpAntwort antwort = gesetzt(m_ports.http).holen(anfrage);
     if (antwort.fehler || !antwort.letzteAenderung.isValid() || antwort.letzteAenderung <= skript.lastModified())
         return;
     try {

@@ -3,7 +3,12 @@
 #include <QString>
 #include <QStringList>
 
-class TKern;
+class TFormFelder;
+class TMeldungen;
+class TOptionen;
+class TOrte;
+class TStatusLeiste;
+struct TPorts;
 
 // The script dialog's values and actions: the click script's full name with the list of
 // scripts found, and the four parameters handed to the web automat. The dialog window
@@ -11,7 +16,10 @@ class TKern;
 class TScriptWahl
 {
 public:
-    explicit TScriptWahl(TKern& kern) : m_kern(kern) {}
+    TScriptWahl(const TFormFelder& felder, const TOrte& orte, const TOptionen& optionen, const TMeldungen& meldungen,
+                TStatusLeiste& status, const TPorts& ports)
+        : m_felder(felder), m_orte(orte), m_optionen(optionen), m_meldungen(meldungen), m_status(status), m_ports(ports)
+    {}
 
     QString LabeledEdit1; // full name of the click script
     QStringList liste;    // the scripts offered in the list
@@ -37,5 +45,10 @@ public:
     void FormClose();
 
 private:
-    TKern& m_kern;
+    const TFormFelder& m_felder;
+    const TOrte& m_orte;
+    const TOptionen& m_optionen;
+    const TMeldungen& m_meldungen;
+    TStatusLeiste& m_status;
+    const TPorts& m_ports;
 };

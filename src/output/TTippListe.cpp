@@ -2,9 +2,14 @@
 
 #include "base/TDateiSchreiber.h"
 #include "base/TDatum.h"
+#include "base/TFehler.h"
+#include "base/TFormFelder.h"
+#include "base/TMeldungen.h"
+#include "base/TStatusLeiste.h"
 #include "base/TZahlText.h"
-#include "kern/TKern.h"
+#include "generator/TOptionen.h"
 #include "platform/IShell.h"
+#include "platform/TPorts.h"
 #include "sheet/TTippSchein.h"
 
 #include <QDir>
@@ -23,7 +28,7 @@ QString zweistellig(int zahl)
 
 QString TTippListe::pfad() const
 {
-    return m_kern.felder().Home + u"Tipp.txt"_s;
+    return m_felder.Home + u"Tipp.txt"_s;
 }
 
 QString TTippListe::zeile(int r, const std::array<int, 7>& werte, const QString& tipp, const QString& sterne)
@@ -37,16 +42,16 @@ QString TTippListe::zeile(int r, const std::array<int, 7>& werte, const QString&
 
 void TTippListe::BitBtn7Click()
 {
-    const TFormFelder& f = m_kern.felder();
-    const QDate gezeigt = TDatum::nach(m_kern.optionen().DateTimePicker(1));
+    const TFormFelder& f = m_felder;
+    const QDate gezeigt = TDatum::nach(m_optionen.DateTimePicker(1));
     const int abstand = gezeigt.dayOfWeek() == Qt::Tuesday ? 3 : 4;
 
     QStringList zeilen;
-    zeilen.append(m_kern.Meldung(32) + TDatum::kurz(TDatum::nach(f.Datum1 + abstand)));
+    zeilen.append(m_meldungen.Meldung(32) + TDatum::kurz(TDatum::nach(f.Datum1 + abstand)));
     zeilen.append(QString(46, u'~'));
     zeilen.append(QString());
 
-    const TTippSchein& schein = m_kern.schein();
+    const TTippSchein& schein = m_schein;
     for (int r = 1; r <= TTippSchein::Reihen; ++r) {
         if (schein.zelle(r, 0).isEmpty())
             continue;
@@ -56,13 +61,13 @@ void TTippListe::BitBtn7Click()
             const std::optional<int> wert = zahlAus(text);
             // An empty cell is named by its row and place, which an empty conversion error is not.
             if (text.isEmpty())
-                throw TFehler(s < TTippSchein::S1 ? m_kern.Meldung(142).arg(r).arg(s + 1)
-                                                  : m_kern.Meldung(143).arg(r).arg(s - TTippSchein::S1 + 1));
+                throw TFehler(s < TTippSchein::S1 ? m_meldungen.Meldung(142).arg(r).arg(s + 1)
+                                                  : m_meldungen.Meldung(143).arg(r).arg(s - TTippSchein::S1 + 1));
             if (!wert)
-                throw TFehler(m_kern.Meldung(82).arg(text));
+                throw TFehler(m_meldungen.Meldung(82).arg(text));
             werte[static_cast<size_t>(s)] = *wert;
         }
-        zeilen.append(zeile(r, werte, m_kern.Meldung(28), m_kern.Meldung(33)));
+        zeilen.append(zeile(r, werte, m_meldungen.Meldung(28), m_meldungen.Meldung(33)));
     }
     m_Memo1 = zeilen;
 
@@ -72,6 +77,6 @@ void TTippListe::BitBtn7Click()
     TDateiSchreiber::ersetzen(pfad(), text.toUtf8());
     // Which program opens the list, if any, is the system's business; without one the player
     // learns where the list is.
-    if (!m_kern.shell().oeffnen(pfad()))
-        m_kern.status().setPanel(1, m_kern.Meldung(141).arg(QDir::toNativeSeparators(pfad())));
+    if (!gesetzt(m_ports.shell).oeffnen(pfad()))
+        m_status.setPanel(1, m_meldungen.Meldung(141).arg(QDir::toNativeSeparators(pfad())));
 }

@@ -1,12 +1,17 @@
 #include "output/TWarenkorb.h"
 
 #include "base/TFehler.h"
+#include "base/TMeldungen.h"
+#include "base/TStatusLeiste.h"
 #include "base/TZahlText.h"
-#include "kern/TKern.h"
+#include "generator/TOptionen.h"
 #include "output/TWebAdresse.h"
+#include "platform/IDialoge.h"
 #include "platform/IEreignisse.h"
 #include "platform/IHttp.h"
 #include "platform/IShell.h"
+#include "platform/TPorts.h"
+#include "sheet/TTippSchein.h"
 
 #include <QStringList>
 
@@ -28,14 +33,17 @@ std::array<QString, 6> stapel(const TTippSchein& schein, int ersteReihe)
 
 } // namespace
 
-TWarenkorb::TWarenkorb(TKern& kern) : m_kern(kern) {}
+TWarenkorb::TWarenkorb(const TOptionen& optionen, const TTippSchein& schein, const TMeldungen& meldungen,
+                       TStatusLeiste& status, const TPorts& ports)
+    : m_optionen(optionen), m_schein(schein), m_meldungen(meldungen), m_status(status), m_ports(ports)
+{}
 
 TWarenkorb::~TWarenkorb() = default;
 
 void TWarenkorb::zweiteAbsagen()
 {
     if (m_zweiteSeite != 0)
-        m_kern.ereignisse().absagen(m_zweiteSeite);
+        gesetzt(m_ports.ereignisse).absagen(m_zweiteSeite);
     m_zweiteSeite = 0;
 }
 
@@ -70,12 +78,12 @@ void TWarenkorb::WarenkorbClick()
     // A new hand-over sends the whole sheet again; a page still waiting is dropped.
     zweiteAbsagen();
 
-    const TOptionen& optionen = m_kern.optionen();
+    const TOptionen& optionen = m_optionen;
     const std::optional<QString> dienst = TWebAdresse::dienst(optionen.text(u"WarenkorbHostEdit"_s),
                                                               u"/lotto/lotto.asp?Spiel=EuroVek&Wo=Lottoland&Tipps="_s +
                                                                   QString::number(optionen.UpDown(8)));
     if (!dienst) {
-        m_kern.status().setPanel(1, m_kern.Meldung(100));
+        m_status.setPanel(1, m_meldungen.Meldung(100));
         return;
     }
 
@@ -88,30 +96,30 @@ void TWarenkorb::WarenkorbClick()
         throw TFehler(u"'%1' is not a valid integer value"_s.arg(portText));
     anfrage.proxyPort = quint16(*port);
 
-    const THttpAntwort antwort = m_kern.http().holen(anfrage);
+    const THttpAntwort antwort = gesetzt(m_ports.http).holen(anfrage);
     if (antwort.fehler)
         throw TFehler(antwort.fehlerText.isEmpty() ? antwort.statusZeile : antwort.fehlerText);
     // Used exactly as received: the service ends it where a parameter may begin.
     const QString basis = QString::fromUtf8(antwort.inhalt);
 
-    const TTippSchein& schein = m_kern.schein();
+    const TTippSchein& schein = m_schein;
     const bool zweiSeiten = reihenText(schein, 7) != LeereReihe;
     const QString erste = basis + parameter(stapel(schein, 1));
     const QString zweite = zweiSeiten ? basis + parameter(stapel(schein, 7)) : QString();
 
     // Both pages are checked before either opens, so a refusal never leaves half a basket.
     if (!TWebAdresse::oeffenbar(erste) || (zweiSeiten && !TWebAdresse::oeffenbar(zweite))) {
-        m_kern.dialoge().meldung(m_kern.Meldung(102) + basis);
+        gesetzt(m_ports.dialoge).meldung(m_meldungen.Meldung(102) + basis);
         return;
     }
     if (erste.size() > MaxLaenge || zweite.size() > MaxLaenge) {
-        m_kern.dialoge().meldung(m_kern.Meldung(103));
+        gesetzt(m_ports.dialoge).meldung(m_meldungen.Meldung(103));
         return;
     }
 
     seiteOeffnen(erste);
     if (zweiSeiten) {
-        m_zweiteSeite = m_kern.ereignisse().spaeter(Pause, [selbst = std::weak_ptr(m_selbst), zweite] {
+        m_zweiteSeite = gesetzt(m_ports.ereignisse).spaeter(Pause, [selbst = std::weak_ptr(m_selbst), zweite] {
             if (const auto korb = selbst.lock()) {
                 (*korb)->m_zweiteSeite = 0;
                 (*korb)->seiteOeffnen(zweite);
@@ -122,6 +130,6 @@ void TWarenkorb::WarenkorbClick()
 
 void TWarenkorb::seiteOeffnen(const QString& adresse)
 {
-    m_kern.shell().oeffnen(adresse);
-    m_kern.status().setPanel(1, Hinweis);
+    gesetzt(m_ports.shell).oeffnen(adresse);
+    m_status.setPanel(1, Hinweis);
 }

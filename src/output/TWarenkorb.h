@@ -5,7 +5,11 @@
 #include <array>
 #include <memory>
 
-class TKern;
+class TMeldungen;
+class TOptionen;
+class TStatusLeiste;
+class TTippSchein;
+struct TPorts;
 class TTippSchein;
 
 // The basket hand-over: asks the basket service for the portal's basket page, appends the
@@ -14,7 +18,8 @@ class TTippSchein;
 class TWarenkorb
 {
 public:
-    explicit TWarenkorb(TKern& kern);
+    TWarenkorb(const TOptionen& optionen, const TTippSchein& schein, const TMeldungen& meldungen, TStatusLeiste& status,
+               const TPorts& ports);
     ~TWarenkorb();
     TWarenkorb(const TWarenkorb&) = delete;
     TWarenkorb& operator=(const TWarenkorb&) = delete;
@@ -40,7 +45,11 @@ private:
     void seiteOeffnen(const QString& adresse);
     void zweiteAbsagen();
 
-    TKern& m_kern;
+    const TOptionen& m_optionen;
+    const TTippSchein& m_schein;
+    const TMeldungen& m_meldungen;
+    TStatusLeiste& m_status;
+    const TPorts& m_ports;
     int m_zweiteSeite = 0; // the event port's number of the waiting page, 0 for none
     // A waiting page finds out whether the basket still exists when its time comes.
     std::shared_ptr<TWarenkorb*> m_selbst = std::make_shared<TWarenkorb*>(this);

@@ -1,8 +1,10 @@
 #include "output/TWeblinks.h"
 
-#include "kern/TKern.h"
+#include "base/TMeldungen.h"
 #include "output/TWebAdresse.h"
+#include "platform/IDialoge.h"
 #include "platform/IShell.h"
+#include "platform/TPorts.h"
 
 using namespace Qt::StringLiterals;
 
@@ -28,13 +30,13 @@ void TWeblinks::Label52Click(const QString& beschriftung)
 {
     // A caption changed by a translation file must not open a file or start a program.
     if (!TWebAdresse::oeffenbar(beschriftung)) {
-        m_kern.dialoge().meldung(m_kern.Meldung(102) + beschriftung);
+        gesetzt(m_ports.dialoge).meldung(m_meldungen.Meldung(102) + beschriftung);
         return;
     }
-    m_kern.shell().oeffnen(beschriftung);
+    gesetzt(m_ports.shell).oeffnen(beschriftung);
 }
 
 void TWeblinks::Label43Click()
 {
-    m_kern.shell().oeffnen(Produktseite);
+    gesetzt(m_ports.shell).oeffnen(Produktseite);
 }

@@ -3,7 +3,8 @@
 #include <QList>
 #include <QString>
 
-class TKern;
+class TMeldungen;
+struct TPorts;
 
 // A web link label of the internet page: its name, the text beside it and the address
 // that is its caption.
@@ -19,7 +20,7 @@ struct TWeblink
 class TWeblinks
 {
 public:
-    explicit TWeblinks(TKern& kern) : m_kern(kern) {}
+    TWeblinks(const TMeldungen& meldungen, const TPorts& ports) : m_meldungen(meldungen), m_ports(ports) {}
 
     // Label52, Label54, Label56, Label98 ... Label103 with their captions.
     static const QList<TWeblink>& links();
@@ -32,5 +33,6 @@ public:
     void Label43Click();
 
 private:
-    TKern& m_kern;
+    const TMeldungen& m_meldungen;
+    const TPorts& m_ports;
 };

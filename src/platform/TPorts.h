@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 class IDialoge;
 class IShell;
 class IKlang;
@@ -30,3 +32,11 @@ struct TPorts
     IScriptDialog* scriptDialog = nullptr;
     IKomponenten* komponenten = nullptr;
 };
+
+// A port an operation uses; every port is set before an operation runs.
+template <typename T>
+T& gesetzt(T* zeiger)
+{
+    Q_ASSERT_X(zeiger, "TPorts", "port not set");
+    return *zeiger;
+}

@@ -1,19 +1,23 @@
 #include "sheet/TReihenEdit.h"
 
+#include "base/TMeldungen.h"
 #include "base/TZahlText.h"
 #include "evaluation/TScheinpruefung.h"
+#include "generator/TSpielregeln.h"
 #include "generator/TZahlenwahl.h"
-#include "kern/TKern.h"
+#include "generator/TZufall.h"
 #include "platform/IZahlenwahlDialog.h"
+#include "platform/TPorts.h"
+#include "sheet/TTippSchein.h"
 
 using namespace Qt::StringLiterals;
 
 void TReihenEdit::TippEdit(int Anfang, int Ende)
 {
-    TZahlenwahl& wahl = m_kern.zahlenwahl();
-    TTippSchein& schein = m_kern.schein();
-    wahl.Zufall = m_kern.Meldung(52);
-    wahl.Stopp = m_kern.Meldung(53);
+    TZahlenwahl& wahl = m_zahlenwahl;
+    TTippSchein& schein = m_schein;
+    wahl.Zufall = m_meldungen.Meldung(52);
+    wahl.Stopp = m_meldungen.Meldung(53);
     wahl.setBitBtn3Sichtbar(false);
     wahl.setBitBtn4Sichtbar(true);
     wahl.setMaxTipp(5);
@@ -36,7 +40,7 @@ void TReihenEdit::TippEdit(int Anfang, int Ende)
         wahl.setFarbe(*zahl, TBoxFarbe::Gelb);
     }
 
-    const TDialogErgebnis ergebnis = m_kern.zahlenwahlDialog().zeigen();
+    const TDialogErgebnis ergebnis = gesetzt(m_ports.zahlenwahl).zeigen();
     wahl.FormClose(); // closing the dialog stops the random pick, however it closed
 
     if (ergebnis == TDialogErgebnis::Ok) {
@@ -56,29 +60,29 @@ void TReihenEdit::TippEdit(int Anfang, int Ende)
     wahl.setBitBtn4Sichtbar(false);
     for (int i = 1; i <= TZahlenwahl::Boxen; ++i)
         wahl.setFarbe(i, TBoxFarbe::Info);
-    wahl.setCaption(m_kern.Meldung(50));
-    wahl.Zufall = m_kern.Meldung(52);
-    wahl.Stopp = m_kern.Meldung(53);
+    wahl.setCaption(m_meldungen.Meldung(50));
+    wahl.Zufall = m_meldungen.Meldung(52);
+    wahl.Stopp = m_meldungen.Meldung(53);
 }
 
 void TReihenEdit::TippEditClick(int r)
 {
-    m_kern.zahlenwahl().setCaption(QString::number(r) + u'.' + m_kern.Meldung(51));
+    m_zahlenwahl.setCaption(QString::number(r) + u'.' + m_meldungen.Meldung(51));
     const int anfang = TTippSchein::editNummer(r, 0);
     TippEdit(anfang, anfang + 4);
     Sternwahl(r);
     // The row may hold new numbers and stars: its hit label and cross sum follow at once, as
     // after leaving a cell.
-    m_kern.pruefung().Edit1Exit();
+    m_pruefung.Edit1Exit();
 }
 
 void TReihenEdit::Sternwahl(int r)
 {
-    TTippSchein& schein = m_kern.schein();
+    TTippSchein& schein = m_schein;
     if (!schein.zelle(r, TTippSchein::S1).isEmpty() || schein.zelle(r, 4).isEmpty())
         return;
-    const int sternMax = m_kern.regeln().SternMax();
-    TZufall& zufall = m_kern.zufall();
+    const int sternMax = m_regeln.SternMax();
+    TZufall& zufall = m_zufall;
     int s1 = zufall.Random(sternMax) + 1;
     int s2 = zufall.Random(sternMax) + 1;
     // Fewer than two stars cannot give two different ones.

@@ -1,13 +1,23 @@
 #pragma once
 
-class TKern;
+class TMeldungen;
+class TScheinpruefung;
+class TSpielregeln;
+class TTippSchein;
+class TZahlenwahl;
+class TZufall;
+struct TPorts;
 
 // The row edit of the tip sheet: a row's five numbers are picked in the number selection
 // dialog, and a row that has numbers but no first star gets two random stars afterwards.
 class TReihenEdit
 {
 public:
-    explicit TReihenEdit(TKern& kern) : m_kern(kern) {}
+    TReihenEdit(TZahlenwahl& zahlenwahl, TTippSchein& schein, TScheinpruefung& pruefung, const TSpielregeln& regeln,
+                TZufall& zufall, const TMeldungen& meldungen, const TPorts& ports)
+        : m_zahlenwahl(zahlenwahl), m_schein(schein), m_pruefung(pruefung), m_regeln(regeln), m_zufall(zufall),
+          m_meldungen(meldungen), m_ports(ports)
+    {}
 
     // Edits the row whose number cells are Edit<Anfang> ... Edit<Ende> through the dialog.
     void TippEdit(int Anfang, int Ende);
@@ -31,5 +41,11 @@ private:
     // Two different stars in ascending order when S1 is empty and N5 is not.
     void Sternwahl(int r);
 
-    TKern& m_kern;
+    TZahlenwahl& m_zahlenwahl;
+    TTippSchein& m_schein;
+    TScheinpruefung& m_pruefung;
+    const TSpielregeln& m_regeln;
+    TZufall& m_zufall;
+    const TMeldungen& m_meldungen;
+    const TPorts& m_ports;
 };

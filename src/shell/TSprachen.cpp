@@ -1,13 +1,16 @@
 #include "shell/TSprachen.h"
 
 #include "base/TFehler.h"
+#include "base/TFormFelder.h"
+#include "base/TMeldungen.h"
+#include "base/TOberflaeche.h"
+#include "base/TOrte.h"
 #include "base/TTextZeilen.h"
 #include "base/TZahlText.h"
-#include "evaluation/TScheinpruefung.h"
-#include "kern/TKern.h"
+#include "generator/TOptionen.h"
 #include "platform/IDialoge.h"
 #include "platform/IKomponenten.h"
-#include "stats/TDiagramm.h"
+#include "platform/TPorts.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -216,12 +219,12 @@ void TSprachen::ArabicClick()
 void TSprachen::waehlen(int nummer)
 {
     const TSprache& eigene = tabelle().at(nummer - 1);
-    IKomponenten& komponenten = m_kern.komponenten();
+    IKomponenten& komponenten = gesetzt(m_ports.komponenten);
     for (const TSprache& s : tabelle())
         komponenten.sprachPunktMarkieren(s.menuePunkt, s.nummer == nummer);
     // Set before the files are read, so a failing file still leaves the choice stored.
-    m_kern.felder().sprache = nummer;
-    DateiLaden1Click(m_kern.orte().mitgeliefert(u"land/"_s + Basisdatei), eigene.code);
+    m_felder.sprache = nummer;
+    DateiLaden1Click(m_orte.mitgeliefert(u"land/"_s + Basisdatei), eigene.code);
 }
 
 void TSprachen::spracheAnwenden(int nummer)
@@ -251,18 +254,18 @@ void TSprachen::DateiLaden1Click(const QString& basisPfad, const QString& code)
     if (QFileInfo(sprachPfad).isFile())
         sprache = zeilenLesen(sprachPfad);
 
-    IKomponenten& port = m_kern.komponenten();
-    TOberflaeche& oberflaeche = m_kern.oberflaeche();
-    IDialoge& dialoge = m_kern.dialoge();
+    IKomponenten& fenster = gesetzt(m_ports.komponenten);
+    TOberflaeche& oberflaeche = m_oberflaeche;
+    IDialoge& dialoge = gesetzt(m_ports.dialoge);
     bloeckeAnwenden(
-        basis, sprache, port.komponenten(), [&dialoge](const QString& text) { dialoge.meldung(text); },
+        basis, sprache, fenster.komponenten(), [&dialoge](const QString& text) { dialoge.meldung(text); },
         [&oberflaeche](const IKomponente& k, const QString& caption) {
             // The core reads captions of the main window from its model (the start button's
             // caption while a calculation runs): the model follows the language.
             if (k.fenster() == Hauptfenster && oberflaeche.hatText(k.name()))
                 oberflaeche.setText(k.name(), caption);
         });
-    port.setRechtsNachLinks(code == tabelle().at(Arabisch - 1).code);
+    fenster.setRechtsNachLinks(code == tabelle().at(Arabisch - 1).code);
 
     const QString ordner = QFileInfo(basisPfad).path() + u'/';
     const QString radioPfad = ordner + u"Radio.txt."_s + code;
@@ -270,19 +273,19 @@ void TSprachen::DateiLaden1Click(const QString& basisPfad, const QString& code)
         // The star choice has exactly three meanings: a longer file cannot add a fourth
         // (or a million radio buttons), a shorter one keeps the texts it does not replace.
         const QStringList zeilen = zeilenLesen(radioPfad);
-        QStringList items = m_kern.optionen().radioItems();
+        QStringList items = m_optionen.radioItems();
         items.resize(RadioAnzahl);
         for (qsizetype i = 0; i < RadioAnzahl && i < zeilen.size(); ++i)
             items[i] = zeilen.at(i);
-        m_kern.optionen().setRadioItems(items);
+        m_optionen.setRadioItems(items);
     }
     const QString meldungenPfad = ordner + u"meldungen.txt."_s + code;
     m_gebietsschema = gebietsschema(code);
     if (QFileInfo(meldungenPfad).isFile())
-        m_kern.meldungen().ersetzen(zeilenLesen(meldungenPfad));
+        m_meldungen.ersetzen(zeilenLesen(meldungenPfad));
     // The texts written at run time from the catalogue follow the new language at once.
-    m_kern.pruefung().ziehungNeuZeigen();
-    m_kern.diagramm().titelNeuSchreiben();
+    if (m_textePassen)
+        m_textePassen();
 }
 
 void TSprachen::bloeckeAnwenden(const QStringList& basis, const std::optional<QStringList>& sprache,

@@ -11,7 +11,12 @@
 #include <vector>
 
 class IKomponente;
-class TKern;
+class TFormFelder;
+class TMeldungen;
+class TOberflaeche;
+class TOptionen;
+class TOrte;
+struct TPorts;
 
 // The localisation: the 22 languages of the language menu and their handlers, and the
 // application of a language's files from the folder "land" to every window, the star
@@ -35,7 +40,13 @@ public:
     static constexpr int Arabisch = 22;
     static constexpr int RadioAnzahl = 3; // items of each star option group
 
-    explicit TSprachen(TKern& kern) : m_kern(kern) {}
+    // `textePassen`: writes anew what was written at run time from the catalogue (the draw
+    // line, the chart's caption), so it follows a new language at once.
+    TSprachen(TFormFelder& felder, const TOrte& orte, TOptionen& optionen, TMeldungen& meldungen,
+              TOberflaeche& oberflaeche, const TPorts& ports, std::function<void()> textePassen)
+        : m_felder(felder), m_orte(orte), m_optionen(optionen), m_meldungen(meldungen), m_oberflaeche(oberflaeche),
+          m_ports(ports), m_textePassen(std::move(textePassen))
+    {}
 
     // The languages by number, 1 first.
     static const QList<TSprache>& tabelle();
@@ -99,6 +110,12 @@ private:
     // The lines of a text file; a file that exists but cannot be read throws TFehler.
     static QStringList zeilenLesen(const QString& pfad);
 
-    TKern& m_kern;
+    TFormFelder& m_felder;
+    const TOrte& m_orte;
+    TOptionen& m_optionen;
+    TMeldungen& m_meldungen;
+    TOberflaeche& m_oberflaeche;
+    const TPorts& m_ports;
+    std::function<void()> m_textePassen;
     QLocale m_gebietsschema{QLocale::German};
 };
