@@ -1,6 +1,5 @@
 #include "cli/TAnalyseBefehl.h"
 
-#include "base/TZahlText.h"
 #include "cli/TArgumentFehler.h"
 #include "cli/TArgumente.h"
 #include "cli/TAusgabe.h"
@@ -64,13 +63,15 @@ TErgebnis TAnalyseBefehl::ausfuehren(TKonsolenLauf& lauf, const TArgumente& a) c
 
     lauf.historieNoetig();
     TKern& kern = lauf.kern();
-    if (antwort)
-        lauf.dialoge().eingabeVorgeben(QString::number(*antwort));
     TAnalyse& analyse = kern.analyse();
-    if (parameter)
-        analyse.BitBtn9Click();
-    else
-        analyse.BitBtn19Click();
+    // The number the analysis was given: the one named, or the preset it takes without one.
+    std::optional<int> zahl;
+    if (parameter) {
+        zahl = analyse.parameterAnalysieren(antwort);
+    } else {
+        zahl = antwort.value_or(TAnalyse::SchwelleVorgabe);
+        analyse.ziehungenAnalysieren(*zahl);
+    }
 
     // The core opens the report once it is written; the console's shell only notes that.
     const bool geschrieben = lauf.ports().shell.geoeffnet().contains(analyse.berichtPfad());
@@ -90,9 +91,7 @@ TErgebnis TAnalyseBefehl::ausfuehren(TKonsolenLauf& lauf, const TArgumente& a) c
         if (!parameter)
             daten.insert(u"winningsNextDraw"_s, analyse.bilanzNaechste().alsJson(preis));
     }
-    // The number the analysis was given: the one named, or the preset of its input box.
-    const QStringList& eingaben = lauf.dialoge().eingaben();
-    if (const auto zahl = zahlAus(eingaben.value(eingaben.size() - 1)))
+    if (zahl)
         daten.insert(parameter ? u"lucky"_s : u"threshold"_s, *zahl);
     TErgebnis ergebnis{daten};
     // A failure the core showed as an error has already gone to stderr and fails the run.

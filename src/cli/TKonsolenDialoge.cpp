@@ -38,24 +38,16 @@ bool TKonsolenDialoge::frage(const QString& text, const QString& titel)
 
 std::optional<QString> TKonsolenDialoge::eingabe(const QString&, const QString&, const QString& vorgabe)
 {
-    m_antworten.append(m_eingaben.isEmpty() ? vorgabe : m_eingaben.dequeue());
-    return m_antworten.constLast();
+    return vorgabe;
 }
 
+// No file is picked: the dialog counts as cancelled.
 std::optional<QString> TKonsolenDialoge::dateiSpeichern(const TDateiDialog&)
 {
-    return datei();
+    return std::nullopt;
 }
 
 std::optional<QString> TKonsolenDialoge::dateiOeffnen(const TDateiDialog&)
 {
-    return datei();
-}
-
-std::optional<QString> TKonsolenDialoge::datei()
-{
-    // No file named: the dialog counts as cancelled.
-    if (m_dateien.isEmpty())
-        return std::nullopt;
-    return m_dateien.dequeue();
+    return std::nullopt;
 }

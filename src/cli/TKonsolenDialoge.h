@@ -3,15 +3,14 @@
 #include "platform/IDialoge.h"
 
 #include <QList>
-#include <QQueue>
 #include <QStringList>
 
 #include <functional>
 
 // The dialogs of a run without windows: nothing waits for a person. Questions are answered
-// Yes ("go on"), input boxes take the answers the command line gave (else their preset),
-// file dialogs the file the command names. Messages and errors go to stderr as one line
-// each and are kept, so the run can tell how it went.
+// Yes ("go on"), input boxes keep their preset and file dialogs count as cancelled: a command
+// hands what the command line names to the core's operations directly. Messages and errors
+// go to stderr as one line each and are kept, so the run can tell how it went.
 class TKonsolenDialoge : public IDialoge
 {
 public:
@@ -21,17 +20,12 @@ public:
         QString titel;
     };
 
-    // Answers for the next input boxes and file dialogs, in order.
-    void eingabeVorgeben(const QString& antwort) { m_eingaben.enqueue(antwort); }
-    void dateiVorgeben(const QString& pfad) { m_dateien.enqueue(pfad); }
     // Called at every question before it is answered, to note what the core shows then.
     std::function<void(const TFrage&)> beiFrage;
 
     const QStringList& fehlerTexte() const { return m_fehler; }
     const QStringList& meldungen() const { return m_meldungen; }
     const QList<TFrage>& fragen() const { return m_fragen; }
-    // What each input box was answered, given or preset.
-    const QStringList& eingaben() const { return m_antworten; }
 
     void fehler(const QString& text) override;
     void meldung(const QString& text, const QString& titel = {}) override;
@@ -44,12 +38,7 @@ public:
     static void melden(const QString& text);
 
 private:
-    std::optional<QString> datei();
-
-    QQueue<QString> m_eingaben;
-    QQueue<QString> m_dateien;
     QStringList m_fehler;
     QStringList m_meldungen;
     QList<TFrage> m_fragen;
-    QStringList m_antworten;
 };

@@ -46,8 +46,7 @@ TErgebnis TPruefBefehl::ausfuehren(TKonsolenLauf& lauf, const TArgumente& a) con
     TKern& kern = lauf.kern();
     if (kern.historie().ziehungen().isEmpty())
         throw TFehler(TZiehungsDatei::fehlerText(kern.zahlenPfad(), u"the history holds no draw to check against"_s));
-    lauf.dialoge().dateiVorgeben(a.wert(u"tips"_s));
-    kern.tippDateien().SpeedButton16Click();
+    kern.tippDateien().laden(a.wert(u"tips"_s));
 
     const TFormFelder& f = kern.felder();
     QJsonArray klassen;

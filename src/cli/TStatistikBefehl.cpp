@@ -101,8 +101,7 @@ TErgebnis TStatistikBefehl::ausfuehren(TKonsolenLauf& lauf, const TArgumente& a)
     lauf.historieNoetig();
     if (tipps) {
         // Loaded as the tip page's open button does; it checks the sheet against the history.
-        lauf.dialoge().dateiVorgeben(a.wert(u"tips"_s));
-        kern.tippDateien().SpeedButton16Click();
+        kern.tippDateien().laden(a.wert(u"tips"_s));
     }
     (kern.statistik().*(it->knopf))();
 

@@ -56,8 +56,7 @@ TErgebnis TSuchBefehl::ausfuehren(TKonsolenLauf& lauf, const TArgumente& a) cons
     lauf.historieNoetig();
     TKern& kern = lauf.kern();
     TKonsolenDialoge& dialoge = lauf.dialoge();
-    dialoge.dateiVorgeben(a.wert(u"tips"_s));
-    kern.tippDateien().SpeedButton16Click();
+    kern.tippDateien().laden(a.wert(u"tips"_s));
 
     // The search asks at each row that reached the threshold, with that draw on the screen.
     const TFormFelder& f = kern.felder();
@@ -81,8 +80,7 @@ TErgebnis TSuchBefehl::ausfuehren(TKonsolenLauf& lauf, const TArgumente& a) cons
         TKonsolenDialoge& dialoge;
         ~TVergessen() { dialoge.beiFrage = nullptr; }
     } vergessen{dialoge};
-    dialoge.eingabeVorgeben(QString::number(*schwelle));
-    kern.suche().SpeedButton4Click();
+    kern.suche().suchen(*schwelle);
 
     // Bar X counts the draws at which row X + 1 reached the threshold.
     QHash<int, int> erreicht;

@@ -50,12 +50,12 @@ TErgebnis TTippsBefehl::ausfuehren(TKonsolenLauf& lauf, const TArgumente& a) con
     TOptionen& o = kern.optionen();
 
     const std::optional<int> glueckszahl = a.zahl(u"lucky"_s);
-    if (const auto anzahl = a.zahl(u"count"_s)) {
+    const std::optional<int> anzahl = a.zahl(u"count"_s);
+    if (anzahl) {
         const TAufAb& bereich = o.aufAb(Tippanzahl);
         if (*anzahl < bereich.min || *anzahl > bereich.max)
             throw TArgumentFehler(u"--count "_s + QString::number(*anzahl) + u": from "_s +
                                   QString::number(bereich.min) + u" to "_s + QString::number(bereich.max));
-        o.setUpDown(Tippanzahl, *anzahl);
     }
     if (const auto datum = a.datum(u"date"_s))
         lauf.datumSetzen(1, *datum, u"date"_s);
@@ -65,11 +65,9 @@ TErgebnis TTippsBefehl::ausfuehren(TKonsolenLauf& lauf, const TArgumente& a) con
         TKonsolenLauf::warnen(u"the option to inspect the number list is ignored: there is no dialog"_s);
         o.setCheckBox(Kontrollliste, false);
     }
-    if (glueckszahl) {
-        lauf.dialoge().eingabeVorgeben(QString::number(*glueckszahl));
-        kern.glueckszahl().SpeedButton13Click();
-    }
-    kern.berechnung().Label28Click();
+    if (glueckszahl)
+        kern.glueckszahl().setzen(*glueckszahl);
+    kern.berechnung().berechnen(anzahl.value_or(o.UpDown(Tippanzahl)));
 
     const TFormFelder& f = kern.felder();
     // The count may step past the budget inside the last attempt; no more were made than it allows.

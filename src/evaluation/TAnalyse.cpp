@@ -150,6 +150,25 @@ bool TAnalyse::startFrage(int vorDatum, int nachDatum, int titel)
 
 void TAnalyse::BitBtn9Click()
 {
+    parameterLauf([this] {
+        // The generator's state as the signed 32-bit number the input box gives back.
+        const QString vorgabe = QString::number(static_cast<qint32>(m_kern.zufall().Zufallsstand));
+        return zahlAus(m_kern.dialoge().eingabe(m_kern.Meldung(35), m_kern.Meldung(36), vorgabe).value_or(vorgabe));
+    });
+}
+
+std::optional<int> TAnalyse::parameterAnalysieren(std::optional<int> glueckszahl)
+{
+    std::optional<int> gesetzt;
+    parameterLauf([&] {
+        gesetzt = glueckszahl.value_or(static_cast<qint32>(m_kern.zufall().Zufallsstand));
+        return gesetzt;
+    });
+    return gesetzt;
+}
+
+void TAnalyse::parameterLauf(const std::function<std::optional<int>()>& glueckszahlHolen)
+{
     if (m_laeuft)
         return;
     TOptionen& o = m_kern.optionen();
@@ -180,11 +199,8 @@ void TAnalyse::BitBtn9Click()
     double P = o.DateTimePicker(1);
     m_kern.pruefung().SpeedButton5Click();
 
-    // The generator's state as the signed 32-bit number the input box gives back.
-    const QString vorgabe = QString::number(static_cast<qint32>(m_kern.zufall().Zufallsstand));
-    const QString antwort = m_kern.dialoge().eingabe(m_kern.Meldung(35), m_kern.Meldung(36), vorgabe).value_or(vorgabe);
+    const std::optional<int> glueckszahl = glueckszahlHolen();
     try {
-        const std::optional<int> glueckszahl = zahlAus(antwort);
         if (!glueckszahl) {
             m_kern.dialoge().fehler(m_kern.Meldung(46));
             return;
@@ -248,6 +264,24 @@ void TAnalyse::BitBtn9Click()
 
 void TAnalyse::BitBtn19Click()
 {
+    ziehungenLauf([this] {
+        const QString vorgabe = QString::number(SchwelleVorgabe);
+        const QString antwort =
+            m_kern.dialoge().eingabe(m_kern.Meldung(58), m_kern.Meldung(59), vorgabe).value_or(vorgabe);
+        const std::optional<int> schwelle = zahlAus(antwort);
+        if (!schwelle)
+            throw TFehler(m_kern.Meldung(82).arg(antwort));
+        return *schwelle;
+    });
+}
+
+void TAnalyse::ziehungenAnalysieren(int schwelle)
+{
+    ziehungenLauf([schwelle] { return schwelle; });
+}
+
+void TAnalyse::ziehungenLauf(const std::function<int()>& schwelleHolen)
+{
     if (m_laeuft)
         return;
     TOptionen& o = m_kern.optionen();
@@ -261,11 +295,7 @@ void TAnalyse::BitBtn19Click()
     m_kern.oberflaeche().zeigeSeite(u"TabSheet1"_s);
     double E = o.DateTimePicker(1) + 10;
 
-    const QString vorgabe = u"5"_s;
-    const QString antwort = m_kern.dialoge().eingabe(m_kern.Meldung(58), m_kern.Meldung(59), vorgabe).value_or(vorgabe);
-    const std::optional<int> schwelle = zahlAus(antwort);
-    if (!schwelle)
-        throw TFehler(m_kern.Meldung(82).arg(antwort));
+    const int schwelle = schwelleHolen();
 
     std::array<int, 7> historie{};
     std::array<int, 7> naechste{};
@@ -321,7 +351,7 @@ void TAnalyse::BitBtn19Click()
                 m_bilanz.zaehlen(TReihenGewinn::bewerten(TDatum::nach(z.Datum), einmal, quoten));
                 // A draw that repeats a number can exceed five hits; it never counts past the table.
                 ++historie[static_cast<size_t>(std::clamp(f.Gewinn, 0, 6))];
-                if (f.Gewinn >= *schwelle) {
+                if (f.Gewinn >= schwelle) {
                     const QString treffer =
                         m_kern.Meldung(60) + u" :  "_s + kurz(z.Datum) + u". "_s + m_kern.Meldung(61);
                     if (!m_kern.dialoge().frage(treffer, m_kern.Meldung(62))) {

@@ -31,6 +31,15 @@ public:
     // report cannot be written.
     void BitBtn19Click();
 
+    // The analyses with the number given instead of asked for; the questions before and during
+    // the run are asked as the buttons ask them. The analysis of the parameters without a lucky
+    // number seeds with the generator's state, the input box's preset; it gives the number it
+    // seeded with, nothing when it ended before that.
+    std::optional<int> parameterAnalysieren(std::optional<int> glueckszahl);
+    void ziehungenAnalysieren(int schwelle);
+    // The preset of the threshold of the analysis of the draws.
+    static constexpr int SchwelleVorgabe = 5;
+
     // The stop button and Esc: the running analysis ends after its current round and reports.
     void SpeedButton27Click();
     // Closing the main window: the running analysis ends after its current round, without a
@@ -71,6 +80,9 @@ private:
     int rundenGrenze();
     // The question before a run: the start date between two texts; true to go on.
     bool startFrage(int vorDatum, int nachDatum, int titel);
+    // The two analyses; each takes its number at the point where the button's input box shows.
+    void parameterLauf(const std::function<std::optional<int>()>& glueckszahlHolen);
+    void ziehungenLauf(const std::function<int()>& schwelleHolen);
 
     TKern& m_kern;
     std::function<void()> m_berechnung;

@@ -11,7 +11,6 @@ using namespace Qt::StringLiterals;
 
 void TSuche::SpeedButton4Click()
 {
-    TFormFelder& f = m_kern.felder();
     TOptionen& o = m_kern.optionen();
     const QString vorgabe = o.CheckBox(31) ? u"7"_s : u"5"_s;
     // Cancelling keeps the preset.
@@ -19,7 +18,13 @@ void TSuche::SpeedButton4Click()
     const std::optional<int> schwelle = zahlAus(antwort);
     if (!schwelle)
         throw TFehler(m_kern.Meldung(82).arg(antwort));
+    suchen(*schwelle);
+}
 
+void TSuche::suchen(int schwelle)
+{
+    TFormFelder& f = m_kern.felder();
+    TOptionen& o = m_kern.optionen();
     const QVector<TZiehung> alle = m_kern.historie().ziehungen();
     m_treffer.clear();
     m_bilanz = {};
@@ -70,7 +75,7 @@ void TSuche::SpeedButton4Click()
             if (f.Super)
                 text += u" + S2"_s;
             schein.setTreffer(r, text, f.Gewinn >= 2);
-            if (anzahl >= *schwelle) {
+            if (anzahl >= schwelle) {
                 ++erreicht[static_cast<size_t>(r - 1)];
                 m_treffer.append({z.Datum, r, gewinn});
                 const QString frage = m_kern.Meldung(12) + TDatum::kurz(TDatum::nach(z.Datum)) + m_kern.Meldung(13);

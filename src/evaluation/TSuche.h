@@ -20,6 +20,9 @@ public:
     // search ended at a prompt leaves the chart empty.
     // The status bar then tells the wins of all rows and the total won against the stake.
     void SpeedButton4Click();
+    // The search with the threshold the input box would have accepted; throws TFehler only
+    // when the history cannot be read.
+    void suchen(int schwelle);
 
     // A row that reached the threshold: the draw, the row (1-12) and its class there.
     struct TTreffer

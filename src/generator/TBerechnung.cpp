@@ -76,6 +76,14 @@ void TBerechnung::Label28Click()
     m_aktiv = false;
 }
 
+void TBerechnung::berechnen(int tippanzahl)
+{
+    if (m_aktiv)
+        return;
+    m_kern.optionen().setUpDown(8, tippanzahl);
+    Label28Click();
+}
+
 std::optional<QString> TBerechnung::ohneZiehungen(const QVector<TZiehung>& alle, double start, double ende,
                                                   const TMeldungen& m)
 {

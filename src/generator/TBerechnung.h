@@ -32,6 +32,10 @@ public:
     // changed are restored first.
     void Label28Click();
     void Berechnen1Click() { Label28Click(); }
+    // Starts a calculation of `tippanzahl` rows; ignored while one is under way. The tip count
+    // option is set to it first, as its spin box would be: the analysis's report and the order
+    // read it afterwards.
+    void berechnen(int tippanzahl);
 
     // Why no calculation can start on the draws `alle`, whose statistics cover the draws from
     // `start` to the draw that the end date `ende` selects (the first on or after it, else the

@@ -16,6 +16,11 @@ void TGlueckszahl::SpeedButton13Click()
         m_kern.zufallVonUhr();
         return;
     }
-    m_kern.zufall().setzen(*zahl);
-    m_kern.status().setPanel(1, m_kern.Meldung(37) + u' ' + QString::number(*zahl) + u' ' + m_kern.Meldung(38));
+    setzen(*zahl);
+}
+
+void TGlueckszahl::setzen(int glueckszahl)
+{
+    m_kern.zufall().setzen(glueckszahl);
+    m_kern.status().setPanel(1, m_kern.Meldung(37) + u' ' + QString::number(glueckszahl) + u' ' + m_kern.Meldung(38));
 }

@@ -12,6 +12,9 @@ public:
     // Proposes a number, asks for the lucky number and seeds with it; a text that is no
     // 32-bit integer silently seeds from the clock instead.
     void SpeedButton13Click();
+    // Seeds with the lucky number and says so in the status bar, as the button does once the
+    // number is accepted.
+    void setzen(int glueckszahl);
 
 private:
     TKern& m_kern;

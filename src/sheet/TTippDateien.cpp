@@ -86,15 +86,21 @@ void TTippDateien::SpeedButton15Click()
 void TTippDateien::SpeedButton16Click()
 {
     const std::optional<QString> pfad = m_kern.dialoge().dateiOeffnen(tippDialog(m_kern, QString()));
-    if (pfad) {
-        m_kern.schein().SpeedButton11Click();
-        QFile datei(*pfad);
-        if (!datei.open(QIODevice::ReadOnly))
-            throw TFehler(QDir::toNativeSeparators(*pfad) + u": "_s + datei.errorString());
-        const QByteArray bytes = datei.readAll();
-        if (datei.error() != QFileDevice::NoError)
-            throw TFehler(QDir::toNativeSeparators(*pfad) + u": "_s + datei.errorString());
-        einlesen(TTextZeilen::zeilen(bytes));
-    }
+    if (pfad)
+        laden(*pfad);
+    else
+        m_kern.pruefung().SpeedButton5Click();
+}
+
+void TTippDateien::laden(const QString& pfad)
+{
+    m_kern.schein().SpeedButton11Click();
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::ReadOnly))
+        throw TFehler(QDir::toNativeSeparators(pfad) + u": "_s + datei.errorString());
+    const QByteArray bytes = datei.readAll();
+    if (datei.error() != QFileDevice::NoError)
+        throw TFehler(QDir::toNativeSeparators(pfad) + u": "_s + datei.errorString());
+    einlesen(TTextZeilen::zeilen(bytes));
     m_kern.pruefung().SpeedButton5Click();
 }

@@ -20,6 +20,9 @@ public:
     // Loads a tip file into the sheet (locked rows too) and checks the sheet, also when
     // the dialog was cancelled.
     void SpeedButton16Click();
+    // What the open button does with the file picked: clears the sheet, reads the file into
+    // it and checks the sheet.
+    void laden(const QString& pfad);
 
     // "yyyymmdd.zlt" of the next draw after the given date: a Tuesday gives the Friday
     // after it, any other day the date four days later.

@@ -314,6 +314,58 @@ TEST_F(Parameteranalyse, AStartBeforeTheWindowOfTheStatisticsIsRefusedOnce)
     EXPECT_FALSE(datum1.isEmpty());
 }
 
+struct TGlueckszahlFall
+{
+    const char* name;
+    std::optional<int> gegeben; // nothing: the input box's preset, the generator's state
+    quint32 zustand;            // the generator's state before the start
+    int saat;
+};
+
+class GegebeneGlueckszahl : public Parameteranalyse, public ::testing::WithParamInterface<TGlueckszahlFall>
+{};
+
+// The lucky number handed over directly seeds every round as the box's answer does; the start
+// question is still asked, no input box shows, and the number seeded with comes back.
+TEST_P(GegebeneGlueckszahl, SeedsEveryRoundWithoutAnInputBox)
+{
+    const TGlueckszahlFall& fall = GetParam();
+    rechnen = false;
+    QList<quint32> staende;
+    beiRunde = [&](int) { staende.append(t.kern().zufall().Zufallsstand); };
+    const double start = alle()[alle().size() - 2].Datum;
+    startAm(start);
+    t.kern().zufall().Zufallsstand = fall.zustand;
+
+    EXPECT_EQ(analyse().parameterAnalysieren(fall.gegeben), fall.saat);
+
+    EXPECT_EQ(staende, QList<quint32>(2, static_cast<quint32>(fall.saat)));
+    EXPECT_TRUE(t.fakes().dialoge.eingabeTitel.isEmpty());
+    const QString frage = t.kern().Meldung(40) + u' ' + TDatum::kurz(TDatum::nach(start)) + u' ' + t.kern().Meldung(41);
+    EXPECT_EQ(t.fakes().dialoge.fragen, QStringList{frage});
+    EXPECT_EQ(ohneGeld(analyse().RichEdit1()).constLast(), u"Ziehungen : 2      Tipp: 6 => 12 Reihen"_s);
+    EXPECT_EQ(t.fakes().shell.geoeffnet, QStringList{bericht()});
+    EXPECT_FALSE(analyse().laeuft());
+}
+
+INSTANTIATE_TEST_SUITE_P(Analyse, GegebeneGlueckszahl,
+                         ::testing::Values(TGlueckszahlFall{"Given", 42, 0x1234u, 42},
+                                           TGlueckszahlFall{"GivenNegative", -5, 7u, -5},
+                                           TGlueckszahlFall{"PresetIsTheSignedState", std::nullopt, 0xFFFFFFFBu, -5}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Refused before the point where the box would show: nothing was seeded, nothing comes back.
+TEST_F(Parameteranalyse, AGivenLuckyNumberThatIsNeverReachedComesNotBack)
+{
+    o().setDateTimePicker(2, TDatum::aus(QDate(2015, 1, 2)));
+    startAm(TDatum::aus(QDate(2010, 1, 5)));
+    t.kern().zufall().Zufallsstand = 99u;
+    EXPECT_EQ(analyse().parameterAnalysieren(42), std::nullopt);
+    EXPECT_EQ(t.kern().zufall().Zufallsstand, 99u);
+    EXPECT_EQ(t.fakes().dialoge.fehlerTexte.size(), 1);
+    EXPECT_TRUE(datum1.isEmpty());
+}
+
 // A history out of date order cannot lead the stepping round in circles: the readers take
 // the record out of order at the place of its date, so the rounds go once through the draws
 // after the start.
@@ -405,6 +457,23 @@ INSTANTIATE_TEST_SUITE_P(Analyse, ZiehungsSchwellen,
                          ::testing::Values(TSchwellenFall{u"6", {}}, TSchwellenFall{u"5", {}},
                                            TSchwellenFall{u"4", {0}}, TSchwellenFall{u"3", {0, 0, 1}},
                                            TSchwellenFall{u"0", {0, 0, 1, 0, 1, 2}}));
+
+// The threshold handed over directly asks at the same draws and gives the same report as the
+// box's answer, without the box.
+TEST_P(ZiehungsSchwellen, AGivenThresholdAsksWhereTheAnsweredBoxAsks)
+{
+    analyse().ziehungenAnalysieren(QString::fromUtf16(GetParam().schwelle).toInt());
+
+    QStringList erwartet;
+    for (int i : GetParam().treffer)
+        erwartet.append(treffer(Z[i]));
+    const QString frage = t.kern().Meldung(55) + u' ' + TDatum::kurz(Z[0]) + u' ' + t.kern().Meldung(56);
+    EXPECT_EQ(t.fakes().dialoge.fragen, QStringList{frage} + erwartet);
+    EXPECT_TRUE(t.fakes().dialoge.eingabeTitel.isEmpty());
+    EXPECT_EQ(ohneGeld(analyse().RichEdit1()), zeilen({3, 0, 0, 2, 1, 0}, {1, 0, 1, 1, 1, 0}));
+    EXPECT_EQ(t.fakes().shell.geoeffnet, QStringList{bericht()});
+    EXPECT_EQ(t.kern().felder().Datum1, TDatum::aus(Z[4]));
+}
 
 // Started after the last draw: one round puts the last draw onto the sheet, scans an empty
 // window and compares the draw with itself.

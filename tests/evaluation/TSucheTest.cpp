@@ -136,6 +136,24 @@ INSTANTIATE_TEST_SUITE_P(
                        false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The threshold handed over directly counts as the box's answer does, and no box shows.
+TEST_P(Schwellen, AGivenThresholdStopsWhereTheAnsweredBoxStops)
+{
+    const TSchwellenFall& fall = GetParam();
+    t.kern().optionen().setCheckBox(31, fall.sterne);
+    t.fakes().dialoge.antworten.enqueue(false);
+    reihe(1, fall.reihe);
+    const int schwelle = fall.eingabe ? QString::fromUtf16(fall.eingabe).toInt() : (fall.sterne ? 7 : 5);
+
+    t.kern().suche().suchen(schwelle);
+
+    EXPECT_TRUE(t.fakes().dialoge.eingabeTitel.isEmpty());
+    EXPECT_EQ(t.fakes().dialoge.fragen, fall.haeltBeiB ? QStringList{frage(B)} : QStringList());
+    EXPECT_EQ(schein().reihe(1).trefferText, QString::fromUtf16(fall.treffer));
+    EXPECT_EQ(schein().reihe(1).trefferRot, fall.rot);
+    EXPECT_EQ(f().Datum1, TDatum::aus(fall.haeltBeiB ? B : D));
+}
+
 TEST_F(Suche, CancellingTheInputKeepsThePreset)
 {
     t.fakes().dialoge.eingaben.enqueue(std::nullopt);
@@ -177,6 +195,36 @@ TEST_F(Suche, AfterACompletePassTheBarsCountTheDrawsEachRowReached)
     EXPECT_TRUE(t.kern().diagramm().Series2Aktiv());
     EXPECT_FALSE(t.kern().diagramm().Series1Aktiv());
     EXPECT_EQ(t.kern().diagramm().titel(), t.kern().Meldung(92));
+}
+
+// A complete pass with the threshold handed over leaves what the button's pass leaves: the
+// same questions, bars, hits, winnings and status text, whatever the search before left.
+TEST_F(Suche, AGivenThresholdGivesTheButtonsCompletePass)
+{
+    reihe(1, {u"3", u"5", u"7", u"20", u"44", u"1", u"1"});
+    reihe(2, {u"10", u"11", u"12", u"13", u"14", u"1", u"1"});
+    reihe(4, {u"10", u"11", u"12", u"13", u"14", u"4", u"1"});
+    t.fakes().dialoge.eingaben.enqueue(u"4"_s);
+    t.kern().suche().SpeedButton4Click();
+    const QStringList fragen = t.fakes().dialoge.fragen;
+    const QList<double> balken = hoehen();
+    const QString status = t.kern().status().panel(1);
+    const qsizetype treffer = t.kern().suche().treffer().size();
+    const TGewinnBilanz bilanz = t.kern().suche().bilanz();
+    ASSERT_EQ(fragen, (QStringList{frage(B), frage(C), frage(C)}));
+
+    t.fakes().dialoge.fragen.clear();
+    t.fakes().dialoge.eingabeTitel.clear();
+    t.kern().suche().suchen(4);
+
+    EXPECT_TRUE(t.fakes().dialoge.eingabeTitel.isEmpty());
+    EXPECT_EQ(t.fakes().dialoge.fragen, fragen);
+    EXPECT_EQ(hoehen(), balken);
+    EXPECT_EQ(t.kern().status().panel(1), status);
+    EXPECT_EQ(t.kern().suche().treffer().size(), treffer);
+    EXPECT_EQ(t.kern().suche().bilanz().treffer, bilanz.treffer);
+    EXPECT_EQ(t.kern().suche().bilanz().reihen, bilanz.reihen);
+    EXPECT_EQ(bilanz.anzahl(5, 1), 1) << "row 4 at C";
 }
 
 // No at row 4 of draw B: the chart stays empty, the captions show B, and Position and the

@@ -127,6 +127,39 @@ TEST_F(Berechnung, TipCountSixLeavesTheOtherRowsEmpty)
     wirdNichtGestartet();
 }
 
+// A count handed over directly: the option follows it, since the analysis's report and the
+// order read it later, and exactly that many rows are filled, also after a longer run.
+TEST_F(Berechnung, AGivenTipCountIsSetAndFillsThatManyRows)
+{
+    alleTestsAus();
+    for (const int anzahl : {5, 2}) {
+        SCOPED_TRACE(anzahl);
+        k().berechnung().berechnen(anzahl);
+        EXPECT_EQ(o().UpDown(8), anzahl);
+        for (int r = 1; r <= anzahl; ++r)
+            EXPECT_TRUE(voll(r)) << r;
+        for (int r = anzahl + 1; r <= 12; ++r)
+            EXPECT_TRUE(leer(r)) << r;
+        wirdNichtGestartet();
+    }
+}
+
+// Unlike the button, the call never stops a run under way, and it leaves that run's count alone.
+TEST_F(Berechnung, AGivenTipCountDuringARunIsIgnored)
+{
+    alleTestsAus();
+    t.fakes().ereignisse.beiDurchlauf = [this](int n) {
+        if (n == 2)
+            k().berechnung().berechnen(3);
+    };
+    k().berechnung().berechnen(6);
+    EXPECT_EQ(o().UpDown(8), 6);
+    for (int r = 1; r <= 6; ++r)
+        EXPECT_TRUE(voll(r)) << r;
+    EXPECT_TRUE(leer(7));
+    wirdNichtGestartet();
+}
+
 TEST_F(Berechnung, ALockedRowIsKeptAndNotComparedWithTheRowsBeforeIt)
 {
     // Every row must share a number with each earlier row; row 4 holds none of the pool, so

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -30,6 +32,29 @@ TEST(TGlueckszahl, TheSameNumberRepeatsTheSequence)
     k.glueckszahl().SpeedButton13Click();
     EXPECT_EQ(folge(k), erste);
     EXPECT_EQ(t.fakes().dialoge.eingabeTitel, (QStringList{k.Meldung(35), k.Meldung(35)}));
+}
+
+// A number handed over directly seeds and reports as the accepted box does, without a box.
+TEST(TGlueckszahl, SettingANumberDoesWhatTheAcceptedBoxDoesWithoutAsking)
+{
+    for (const int zahl : {42, -5, 0, std::numeric_limits<int>::max(), std::numeric_limits<int>::min()}) {
+        SCOPED_TRACE(zahl);
+        TTestKern gefragt;
+        gefragt.kern().zufall().setzen(7);
+        gefragt.fakes().dialoge.eingaben.enqueue(QString::number(zahl));
+        gefragt.kern().glueckszahl().SpeedButton13Click();
+
+        TTestKern direkt;
+        direkt.kern().zufall().setzen(7);
+        direkt.kern().status().setPanel(1, u"vorher"_s);
+        direkt.kern().glueckszahl().setzen(zahl);
+
+        EXPECT_EQ(direkt.kern().zufall().Zufallsstand, static_cast<quint32>(zahl));
+        EXPECT_EQ(direkt.kern().zufall().Zufallsstand, gefragt.kern().zufall().Zufallsstand);
+        EXPECT_EQ(direkt.kern().status().panel(1), gefragt.kern().status().panel(1));
+        EXPECT_EQ(folge(direkt.kern()), folge(gefragt.kern()));
+        EXPECT_TRUE(direkt.fakes().dialoge.eingabeTitel.isEmpty());
+    }
 }
 
 struct Fall

@@ -1,10 +1,12 @@
 #include "sheet/TTippDateien.h"
 #include "base/TDatum.h"
+#include "base/TFehler.h"
 #include "base/TTextZeilen.h"
 #include "evaluation/TScheinpruefung.h"
 #include "referenz/TTestKern.h"
 #include "support/TDateiGrenze.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
 
@@ -192,6 +194,43 @@ TEST_F(Tippdatei, FailedLoadIsReportedAfterClearingAndSkipsTheCheck)
     EXPECT_EQ(t.fakes().dialoge.fehlerTexte.size(), 1);
     EXPECT_TRUE(schein().zelle(1, 0).isEmpty());
     EXPECT_EQ(schein().zelle(2, 0), u"44"_s) << "locked rows stay, and no check sorts them";
+}
+
+// A file named directly is loaded as the open button loads the one picked: every row replaced,
+// locked ones too, the sheet checked afterwards; no file dialog shows.
+TEST_F(Tippdatei, ANamedFileIsLoadedAndCheckedWithoutADialog)
+{
+    schreiben(u"tipps.zlt"_s, "3,17,22,41,48,2,9\r\n44,20,7,5,3,2,9\r\n");
+    zeile(5, {u"1", u"2", u"3", u"4", u"5", u"6", u"7"});
+    schein().Label30Click(5);
+    dateien().laden(pfad(u"tipps.zlt"_s));
+
+    EXPECT_EQ(zellen(1), (QStringList{u"3"_s, u"17"_s, u"22"_s, u"41"_s, u"48"_s, u"2"_s, u"9"_s}));
+    EXPECT_EQ(zellen(2), (QStringList{u"3"_s, u"5"_s, u"7"_s, u"20"_s, u"44"_s, u"2"_s, u"9"_s}))
+        << "the check sorts the row";
+    EXPECT_EQ(schein().reihe(2).trefferText, u"5 + S1 + S2"_s);
+    EXPECT_EQ(zellen(5), QStringList(7, QString()));
+    EXPECT_TRUE(schein().Gesperrt(5));
+    EXPECT_TRUE(t.fakes().dialoge.dateiDialoge.isEmpty());
+}
+
+// A named file that cannot be read fails with its name, after the sheet was cleared and
+// without the check, as the button does with a picked one.
+TEST_F(Tippdatei, ANamedFileThatIsMissingFailsWithItsName)
+{
+    zeile(1, {u"44", u"20", u"7", u"5", u"3", u"2", u"9"});
+    zeile(2, {u"44", u"20", u"7", u"5", u"3", u"2", u"9"});
+    schein().Label30Click(2);
+    const QString fehlt = pfad(u"fehlt.zlt"_s);
+    try {
+        dateien().laden(fehlt);
+        FAIL() << "a missing file must fail";
+    } catch (const TFehler& fehler) {
+        EXPECT_TRUE(fehler.text().startsWith(QDir::toNativeSeparators(fehlt) + u": "_s)) << fehler.text().toStdString();
+    }
+    EXPECT_TRUE(schein().zelle(1, 0).isEmpty());
+    EXPECT_EQ(schein().zelle(2, 0), u"44"_s);
+    EXPECT_TRUE(t.fakes().dialoge.dateiDialoge.isEmpty());
 }
 
 TEST_F(Tippdatei, FailedSaveIsReported)
