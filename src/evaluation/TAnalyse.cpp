@@ -143,8 +143,9 @@ int TAnalyse::rundenGrenze()
 
 bool TAnalyse::startFrage(int vorDatum, int nachDatum, int titel)
 {
-    const QString frage =
-        m_kern.Meldung(vorDatum) + u' ' + kurz(m_kern.optionen().DateTimePicker(1)) + u' ' + m_kern.Meldung(nachDatum);
+    const QString frage = m_kern.Meldung(vorDatum) + u' ' +
+                          kurz(m_kern.optionen().DateTimePicker(TDatumsfeld::Enddatum)) + u' ' +
+                          m_kern.Meldung(nachDatum);
     return m_kern.dialoge().frage(frage, m_kern.Meldung(titel));
 }
 
@@ -158,8 +159,9 @@ void TAnalyse::BitBtn9Click()
     // A start before the first draw of the statistics' window would stop the calculation with
     // its word in every round until the window holds a draw: it is said once, before the start.
     if (m_kern.historie().datei().existiert() && !historieLeer()) {
-        if (const auto grund = TBerechnung::ohneZiehungen(m_kern.historie().ziehungen(), o.DateTimePicker(2),
-                                                          o.DateTimePicker(1), m_kern.meldungen())) {
+        if (const auto grund = TBerechnung::ohneZiehungen(
+                m_kern.historie().ziehungen(), o.DateTimePicker(TDatumsfeld::Statistikbeginn),
+                o.DateTimePicker(TDatumsfeld::Enddatum), m_kern.meldungen())) {
             m_kern.dialoge().fehler(*grund);
             return;
         }
@@ -168,16 +170,16 @@ void TAnalyse::BitBtn9Click()
         return;
 
     TLauf lauf(*this);
-    const bool liste = o.CheckBox(20);
-    o.setCheckBox(20, false);
+    const bool liste = o.CheckBox(TSchalter::Kontrollliste);
+    o.setCheckBox(TSchalter::Kontrollliste, false);
     struct TListeZurueck
     {
         TOptionen& o;
         bool liste;
-        ~TListeZurueck() { o.setCheckBox(20, liste); }
+        ~TListeZurueck() { o.setCheckBox(TSchalter::Kontrollliste, liste); }
     } listeZurueck{o, liste};
 
-    double P = o.DateTimePicker(1);
+    double P = o.DateTimePicker(TDatumsfeld::Enddatum);
     m_kern.pruefung().SpeedButton5Click();
 
     // The generator's state as the signed 32-bit number the input box gives back.
@@ -200,7 +202,8 @@ void TAnalyse::BitBtn9Click()
 
         // The rounds to come, for the progress line: the loop below walked on the history as it is now.
         int gesamt = 0;
-        for (double l = L, p = P, picker = o.DateTimePicker(1); l != p && gesamt < rundenGrenze(); ++gesamt) {
+        for (double l = L, p = P, picker = o.DateTimePicker(TDatumsfeld::Enddatum); l != p && gesamt < rundenGrenze();
+             ++gesamt) {
             l = p;
             picker = zielDatum(picker + 7).value_or(picker);
             p = picker;
@@ -209,17 +212,17 @@ void TAnalyse::BitBtn9Click()
         while (L != P && m_halt == THalt::Nein && runden < rundenGrenze()) {
             L = P;
             status.setPanel(0, m_kern.Meldung(90).arg(runden + 1).arg(std::max(gesamt, runden + 1)) + u' ' +
-                                   knapp(o.DateTimePicker(1)));
+                                   knapp(o.DateTimePicker(TDatumsfeld::Enddatum)));
             m_kern.zufall().setzen(*glueckszahl);
             m_berechnung();
-            o.setDateTimePicker(1, o.DateTimePicker(1) + 7);
+            o.setDateTimePicker(TDatumsfeld::Enddatum, o.DateTimePicker(TDatumsfeld::Enddatum) + 7);
             m_kern.pruefung().SpeedButton5Click();
             ++runden;
             for (int h = 0; h <= 5; ++h)
                 for (int s = 0; s <= 2; ++s)
                     summe[static_cast<size_t>(h)][static_cast<size_t>(s)] += f.Statistik[h][s];
             m_bilanz += m_kern.pruefung().letzteBilanz();
-            P = o.DateTimePicker(1);
+            P = o.DateTimePicker(TDatumsfeld::Enddatum);
             m_kern.ereignisse().verarbeiten();
         }
         if (m_halt == THalt::OhneBericht)
@@ -234,7 +237,7 @@ void TAnalyse::BitBtn9Click()
             zeile(QString::number(h) + u"x\t=> "_s + QString::number(summe[h][0]) + u"\t\t=> "_s +
                   QString::number(summe[h][1]) + u"\t\t=> "_s + QString::number(summe[h][2]));
         }
-        const int tipps = o.UpDown(8);
+        const int tipps = o.UpDown(TZaehler::Tippanzahl);
         zeile(u'\n' + m_kern.Meldung(7) + QString::number(runden) + u"      "_s + m_kern.Meldung(28) + u": "_s +
               QString::number(tipps) + u" => "_s + QString::number(runden * tipps) + u' ' + m_kern.Meldung(45));
         bilanzSchreiben(m_bilanz);
@@ -258,7 +261,7 @@ void TAnalyse::BitBtn19Click()
     TLauf lauf(*this);
     m_kern.pruefung().SpeedButton5Click();
     m_kern.oberflaeche().zeigeSeite(u"TabSheet1"_s);
-    double E = o.DateTimePicker(1) + 10;
+    double E = o.DateTimePicker(TDatumsfeld::Enddatum) + 10;
 
     const QString vorgabe = u"5"_s;
     const QString antwort = m_kern.dialoge().eingabe(m_kern.Meldung(58), m_kern.Meldung(59), vorgabe).value_or(vorgabe);
@@ -299,7 +302,7 @@ void TAnalyse::BitBtn19Click()
             }
             f.Gewinn = 0;
             m_kern.diagramm().zuruecksetzen();
-            f.dfb = o.DateTimePicker(1);
+            f.dfb = o.DateTimePicker(TDatumsfeld::Enddatum);
             const TScheinpruefung::TReihenZahlen reihe = TScheinpruefung::zahlenAus(schein.reihe(1).zellen);
             const TGewinnquoten* quoten = m_kern.gewinne().quoten();
             // The draw at the top of the sheet: a stop at a hit puts it back, so that the next
@@ -334,7 +337,7 @@ void TAnalyse::BitBtn19Click()
                 E = alle.constLast().Datum;
 
             m_kern.navigation().SpeedButton7Click();
-            f.aktDatum = o.DateTimePicker(2);
+            f.aktDatum = o.DateTimePicker(TDatumsfeld::Statistikbeginn);
             ++naechste[static_cast<size_t>(std::clamp(f.Gewinn, 0, 6))];
             m_bilanzNaechste += pruefung.letzteBilanz();
             ++runden;

@@ -71,9 +71,9 @@ void TWarenkorb::WarenkorbClick()
     zweiteAbsagen();
 
     const TOptionen& optionen = m_kern.optionen();
-    const std::optional<QString> dienst = TWebAdresse::dienst(optionen.text(u"WarenkorbHostEdit"_s),
-                                                              u"/lotto/lotto.asp?Spiel=EuroVek&Wo=Lottoland&Tipps="_s +
-                                                                  QString::number(optionen.UpDown(8)));
+    const std::optional<QString> dienst = TWebAdresse::dienst(
+        optionen.text(u"WarenkorbHostEdit"_s), u"/lotto/lotto.asp?Spiel=EuroVek&Wo=Lottoland&Tipps="_s +
+                                                   QString::number(optionen.UpDown(TZaehler::Tippanzahl)));
     if (!dienst) {
         m_kern.status().setPanel(1, m_kern.Meldung(100));
         return;
