@@ -143,8 +143,9 @@ int TAnalyse::rundenGrenze()
 
 bool TAnalyse::startFrage(int vorDatum, int nachDatum, int titel)
 {
-    const QString frage =
-        m_kern.Meldung(vorDatum) + u' ' + kurz(m_kern.optionen().DateTimePicker(1)) + u' ' + m_kern.Meldung(nachDatum);
+    const QString frage = m_kern.Meldung(vorDatum) + u' ' +
+                          kurz(m_kern.optionen().DateTimePicker(TDatumsfeld::Enddatum)) + u' ' +
+                          m_kern.Meldung(nachDatum);
     return m_kern.dialoge().frage(frage, m_kern.Meldung(titel));
 }
 
@@ -177,8 +178,9 @@ void TAnalyse::parameterLauf(const std::function<std::optional<int>()>& gluecksz
     // A start before the first draw of the statistics' window would stop the calculation with
     // its word in every round until the window holds a draw: it is said once, before the start.
     if (m_kern.historie().datei().existiert() && !historieLeer()) {
-        if (const auto grund = TBerechnung::ohneZiehungen(m_kern.historie().ziehungen(), o.DateTimePicker(2),
-                                                          o.DateTimePicker(1), m_kern.meldungen())) {
+        if (const auto grund = TBerechnung::ohneZiehungen(
+                m_kern.historie().ziehungen(), o.DateTimePicker(TDatumsfeld::Statistikbeginn),
+                o.DateTimePicker(TDatumsfeld::Enddatum), m_kern.meldungen())) {
             m_kern.dialoge().fehler(*grund);
             return;
         }
@@ -187,16 +189,16 @@ void TAnalyse::parameterLauf(const std::function<std::optional<int>()>& gluecksz
         return;
 
     TLauf lauf(*this);
-    const bool liste = o.CheckBox(20);
-    o.setCheckBox(20, false);
+    const bool liste = o.CheckBox(TSchalter::Kontrollliste);
+    o.setCheckBox(TSchalter::Kontrollliste, false);
     struct TListeZurueck
     {
         TOptionen& o;
         bool liste;
-        ~TListeZurueck() { o.setCheckBox(20, liste); }
+        ~TListeZurueck() { o.setCheckBox(TSchalter::Kontrollliste, liste); }
     } listeZurueck{o, liste};
 
-    double P = o.DateTimePicker(1);
+    double P = o.DateTimePicker(TDatumsfeld::Enddatum);
     m_kern.pruefung().SpeedButton5Click();
 
     const std::optional<int> glueckszahl = glueckszahlHolen();
@@ -216,7 +218,8 @@ void TAnalyse::parameterLauf(const std::function<std::optional<int>()>& gluecksz
 
         // The rounds to come, for the progress line: the loop below walked on the history as it is now.
         int gesamt = 0;
-        for (double l = L, p = P, picker = o.DateTimePicker(1); l != p && gesamt < rundenGrenze(); ++gesamt) {
+        for (double l = L, p = P, picker = o.DateTimePicker(TDatumsfeld::Enddatum); l != p && gesamt < rundenGrenze();
+             ++gesamt) {
             l = p;
             picker = zielDatum(picker + 7).value_or(picker);
             p = picker;
@@ -225,17 +228,17 @@ void TAnalyse::parameterLauf(const std::function<std::optional<int>()>& gluecksz
         while (L != P && m_halt == THalt::Nein && runden < rundenGrenze()) {
             L = P;
             status.setPanel(0, m_kern.Meldung(90).arg(runden + 1).arg(std::max(gesamt, runden + 1)) + u' ' +
-                                   knapp(o.DateTimePicker(1)));
+                                   knapp(o.DateTimePicker(TDatumsfeld::Enddatum)));
             m_kern.zufall().setzen(*glueckszahl);
             m_berechnung();
-            o.setDateTimePicker(1, o.DateTimePicker(1) + 7);
+            o.setDateTimePicker(TDatumsfeld::Enddatum, o.DateTimePicker(TDatumsfeld::Enddatum) + 7);
             m_kern.pruefung().SpeedButton5Click();
             ++runden;
             for (int h = 0; h <= 5; ++h)
                 for (int s = 0; s <= 2; ++s)
                     summe[static_cast<size_t>(h)][static_cast<size_t>(s)] += f.Statistik[h][s];
             m_bilanz += m_kern.pruefung().letzteBilanz();
-            P = o.DateTimePicker(1);
+            P = o.DateTimePicker(TDatumsfeld::Enddatum);
             m_kern.ereignisse().verarbeiten();
         }
         if (m_halt == THalt::OhneBericht)
@@ -250,7 +253,7 @@ void TAnalyse::parameterLauf(const std::function<std::optional<int>()>& gluecksz
             zeile(QString::number(h) + u"x\t=> "_s + QString::number(summe[h][0]) + u"\t\t=> "_s +
                   QString::number(summe[h][1]) + u"\t\t=> "_s + QString::number(summe[h][2]));
         }
-        const int tipps = o.UpDown(8);
+        const int tipps = o.UpDown(TZaehler::Tippanzahl);
         zeile(u'\n' + m_kern.Meldung(7) + QString::number(runden) + u"      "_s + m_kern.Meldung(28) + u": "_s +
               QString::number(tipps) + u" => "_s + QString::number(runden * tipps) + u' ' + m_kern.Meldung(45));
         bilanzSchreiben(m_bilanz);
@@ -293,7 +296,7 @@ void TAnalyse::ziehungenLauf(const std::function<int()>& schwelleHolen)
     TLauf lauf(*this);
     m_kern.pruefung().SpeedButton5Click();
     m_kern.oberflaeche().zeigeSeite(u"TabSheet1"_s);
-    double E = o.DateTimePicker(1) + 10;
+    double E = o.DateTimePicker(TDatumsfeld::Enddatum) + 10;
 
     const int schwelle = schwelleHolen();
 
@@ -330,7 +333,7 @@ void TAnalyse::ziehungenLauf(const std::function<int()>& schwelleHolen)
             }
             f.Gewinn = 0;
             m_kern.diagramm().zuruecksetzen();
-            f.dfb = o.DateTimePicker(1);
+            f.dfb = o.DateTimePicker(TDatumsfeld::Enddatum);
             const TScheinpruefung::TReihenZahlen reihe = TScheinpruefung::zahlenAus(schein.reihe(1).zellen);
             const TGewinnquoten* quoten = m_kern.gewinne().quoten();
             // The draw at the top of the sheet: a stop at a hit puts it back, so that the next
@@ -365,7 +368,7 @@ void TAnalyse::ziehungenLauf(const std::function<int()>& schwelleHolen)
                 E = alle.constLast().Datum;
 
             m_kern.navigation().SpeedButton7Click();
-            f.aktDatum = o.DateTimePicker(2);
+            f.aktDatum = o.DateTimePicker(TDatumsfeld::Statistikbeginn);
             ++naechste[static_cast<size_t>(std::clamp(f.Gewinn, 0, 6))];
             m_bilanzNaechste += pruefung.letzteBilanz();
             ++runden;

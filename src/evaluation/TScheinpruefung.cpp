@@ -207,7 +207,7 @@ void TScheinpruefung::SpeedButton5Click()
         return;
     }
     const QVector<TZiehung>& alle = historie.ziehungen();
-    const double ziel = TDatum::runden(m_kern.optionen().DateTimePicker(1));
+    const double ziel = TDatum::runden(m_kern.optionen().DateTimePicker(TDatumsfeld::Enddatum));
     f.aktDatum = ziel;
 
     const qsizetype anzahl = alle.size();
@@ -237,7 +237,7 @@ void TScheinpruefung::SpeedButton5Click()
             ziehungZeigen(gefunden == 0 ? TFormat::A : TFormat::B);
         }
     }
-    m_kern.optionen().setDateTimePicker(1, f.Datum1); // a date the picker refuses is ignored
+    m_kern.optionen().setDateTimePicker(TDatumsfeld::Enddatum, f.Datum1); // a date the picker refuses is ignored
     m_kern.oberflaeche().setText(u"Label35"_s, m_kern.oberflaeche().text(u"Label29"_s));
     Komplettcheck();
 }

@@ -12,7 +12,7 @@ using namespace Qt::StringLiterals;
 void TSuche::SpeedButton4Click()
 {
     TOptionen& o = m_kern.optionen();
-    const QString vorgabe = o.CheckBox(31) ? u"7"_s : u"5"_s;
+    const QString vorgabe = o.CheckBox(TSchalter::SterneAlsTreffer) ? u"7"_s : u"5"_s;
     // Cancelling keeps the preset.
     const QString antwort = m_kern.dialoge().eingabe(m_kern.Meldung(10), m_kern.Meldung(11), vorgabe).value_or(vorgabe);
     const std::optional<int> schwelle = zahlAus(antwort);
@@ -30,8 +30,8 @@ void TSuche::suchen(int schwelle)
     m_bilanz = {};
     TGewinnanzeige& anzeige = m_kern.gewinne();
     const TGewinnquoten* quoten = anzeige.quoten(); // read once, not at every row
-    f.aktDatum = o.DateTimePicker(2);
-    f.dfb = o.DateTimePicker(1);
+    f.aktDatum = o.DateTimePicker(TDatumsfeld::Statistikbeginn);
+    f.dfb = o.DateTimePicker(TDatumsfeld::Enddatum);
     f.Gewinn = 0;
     TDiagramm& diagramm = m_kern.diagramm();
     diagramm.zuruecksetzen();
@@ -67,7 +67,7 @@ void TSuche::suchen(int schwelle)
             m_bilanz.zaehlen(gewinn);
             schein.setGewinnklasse(r, anzeige.klasseText(gewinn), anzeige.hinweis(datum, gewinn));
             int anzahl = f.Gewinn;
-            if (o.CheckBox(31))
+            if (o.CheckBox(TSchalter::SterneAlsTreffer))
                 anzahl += (f.Zusatz ? 1 : 0) + (f.Super ? 1 : 0);
             QString text = QString::number(f.Gewinn);
             if (f.Zusatz)

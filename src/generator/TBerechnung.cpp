@@ -106,7 +106,8 @@ void TBerechnung::rechnen()
     // its place is read and fails with its own error.
     const bool vorhanden = QFileInfo::exists(m_kern.historie().datei().pfad());
     if (const auto grund = ohneZiehungen(vorhanden ? m_kern.historie().ziehungen() : QVector<TZiehung>(),
-                                         o.DateTimePicker(2), o.DateTimePicker(1), m_kern.meldungen())) {
+                                         o.DateTimePicker(TDatumsfeld::Statistikbeginn),
+                                         o.DateTimePicker(TDatumsfeld::Enddatum), m_kern.meldungen())) {
         vorzeitigBeenden();
         m_kern.status().setPanel(1, *grund);
         m_kern.dialoge().fehler(*grund);
@@ -117,15 +118,16 @@ void TBerechnung::rechnen()
     m_gezeigtGesichert = false;
 
     f.sortieren = false;
-    f.LaufMax = o.UpDown(7) * 1000;
-    m_startCheckBox8 = o.CheckBox(8);
-    m_startUpDown4 = o.UpDown(4);
-    m_startUpDown5 = o.UpDown(5);
-    m_startUpDown6 = o.UpDown(6);
+    f.LaufMax = o.UpDown(TZaehler::Laufbudget) * 1000;
+    m_startCheckBox8 = o.CheckBox(TSchalter::PaarErzwingen);
+    m_startUpDown4 = o.UpDown(TZaehler::LetzteZiehung);
+    m_startUpDown5 = o.UpDown(TZaehler::VorletzteZiehung);
+    m_startUpDown6 = o.UpDown(TZaehler::DatenbankTreffer);
     m_startGesichert = true;
     sanduhr(true);
 
-    m_ziehungen = TLetzteZiehungen::ausHistorie(m_kern.historie().ziehungen(), o.DateTimePicker(1), f.Zahl);
+    m_ziehungen =
+        TLetzteZiehungen::ausHistorie(m_kern.historie().ziehungen(), o.DateTimePicker(TDatumsfeld::Enddatum), f.Zahl);
     // The current draw at the end date, which the header shows and the sheet is checked against.
     m_kern.pruefung().SpeedButton5Click();
     m_gezeigtDatum = f.Datum1;
@@ -136,7 +138,7 @@ void TBerechnung::rechnen()
     m_pool.leeren();
 
     m_pool.aufbauen(m_ziehungen);
-    if (o.CheckBox(20)) {
+    if (o.CheckBox(TSchalter::Kontrollliste)) {
         m_pool.dialogVorbereiten();
         sanduhr(false);
         const TDialogErgebnis ergebnis = m_kern.zahlenwahlDialog().zeigen();
@@ -217,7 +219,7 @@ void TBerechnung::reihenPhase()
             }
         } else {
             bool fertig = false;
-            if (r == 1 || (f.Lauf < f.LaufMax && r - 1 < o.UpDown(8))) {
+            if (r == 1 || (f.Lauf < f.LaufMax && r - 1 < o.UpDown(TZaehler::Tippanzahl))) {
                 while (!fertig && f.Lauf < f.LaufMax && laeuftNoch())
                     fertig = Versuch(r);
             }
@@ -255,19 +257,19 @@ bool TBerechnung::Versuch(int r)
     ++f.Lauf;
     // The rules fire on exact equality only: a count passed inside the star choice is missed.
     if (2 * f.Lauf == f.LaufMax)
-        o.setCheckBox(8, false);
+        o.setCheckBox(TSchalter::PaarErzwingen, false);
     if (r >= 3) {
         if (f.Lauf == f.LaufMax - 20000)
-            o.setUpDown(6, 6);
+            o.setUpDown(TZaehler::DatenbankTreffer, 6);
         if (f.Lauf == f.LaufMax - 10000) {
-            o.setUpDown(5, 2);
+            o.setUpDown(TZaehler::VorletzteZiehung, 2);
             if (r != 8)
-                o.setUpDown(4, 1);
+                o.setUpDown(TZaehler::LetzteZiehung, 1);
         }
         if (f.Lauf == f.LaufMax - 5000) {
             if (r != 8)
-                o.setUpDown(5, 3);
-            o.setUpDown(4, 2);
+                o.setUpDown(TZaehler::VorletzteZiehung, 3);
+            o.setUpDown(TZaehler::LetzteZiehung, 2);
         }
     }
     const bool angenommen = m_generator.Versuch(r, laeuftNoch());
@@ -289,10 +291,10 @@ void TBerechnung::optionenZurueck()
     if (!m_startGesichert)
         return;
     TOptionen& o = m_kern.optionen();
-    o.setCheckBox(8, m_startCheckBox8);
-    o.setUpDown(4, m_startUpDown4);
-    o.setUpDown(5, m_startUpDown5);
-    o.setUpDown(6, m_startUpDown6);
+    o.setCheckBox(TSchalter::PaarErzwingen, m_startCheckBox8);
+    o.setUpDown(TZaehler::LetzteZiehung, m_startUpDown4);
+    o.setUpDown(TZaehler::VorletzteZiehung, m_startUpDown5);
+    o.setUpDown(TZaehler::DatenbankTreffer, m_startUpDown6);
     m_startGesichert = false;
 }
 

@@ -161,21 +161,21 @@ void TOptionen::setText(const QString& name, const QString& text)
 
 void TOptionen::UpDown3MouseDown()
 {
-    setUpDownMax(9, UpDown(3));
-    setUpDownMin(3, UpDown(9));
+    setUpDownMax(TZaehler::MinUebereinstimmung, UpDown(TZaehler::MaxUebereinstimmung));
+    setUpDownMin(TZaehler::MaxUebereinstimmung, UpDown(TZaehler::MinUebereinstimmung));
 }
 
 void TOptionen::UpDown9MouseUp()
 {
-    setUpDownMin(3, UpDown(9));
+    setUpDownMin(TZaehler::MaxUebereinstimmung, UpDown(TZaehler::MinUebereinstimmung));
 }
 
 void TOptionen::UpDown15MouseDown()
 {
-    setUpDownMax(15, 6 - UpDown(16));
+    setUpDownMax(TZaehler::MindestGerade, 6 - UpDown(TZaehler::MindestUngerade));
 }
 
 void TOptionen::UpDown16MouseDown()
 {
-    setUpDownMax(16, 6 - UpDown(15));
+    setUpDownMax(TZaehler::MindestUngerade, 6 - UpDown(TZaehler::MindestGerade));
 }

@@ -177,9 +177,9 @@ bool TReihengenerator::Versuch(int r, bool sterneWaehlen)
     const quint64 maske = reihenMaske();
     bool gut = true;
     if (r >= 2) {
-        const bool jeder = o.CheckBox(27);
-        const int hoechst = o.UpDown(3);
-        const int mindest = o.UpDown(9);
+        const bool jeder = o.CheckBox(TSchalter::JederMitJedem);
+        const int hoechst = o.UpDown(TZaehler::MaxUebereinstimmung);
+        const int mindest = o.UpDown(TZaehler::MinUebereinstimmung);
         int kleinste = 5;
         int groesste = 0;
         for (int j = 1; j < r && gut; ++j) {
@@ -188,15 +188,16 @@ bool TReihengenerator::Versuch(int r, bool sterneWaehlen)
             groesste = std::max(groesste, g);
             gut = !(jeder && (g > hoechst || g < mindest));
         }
-        gut = gut && !(o.CheckBox(3) && kleinste > hoechst) && !(o.CheckBox(24) && groesste < mindest);
+        gut = gut && !(o.CheckBox(TSchalter::MaxUebereinstimmung) && kleinste > hoechst) &&
+              !(o.CheckBox(TSchalter::MinUebereinstimmung) && groesste < mindest);
     }
     // Sorted and different, so neighbours in the row are neighbours in the bits.
-    if (gut && o.CheckBox(8))
+    if (gut && o.CheckBox(TSchalter::PaarErzwingen))
         gut = (maske & (maske >> 1)) != 0;
-    if (gut && o.CheckBox(18))
+    if (gut && o.CheckBox(TSchalter::KeineDreierfolge))
         gut = (maske & (maske >> 1) & (maske >> 2)) == 0;
     if (gut)
-        gut = qs >= o.UpDown(1) && qs <= o.UpDown(2);
+        gut = qs >= o.UpDown(TZaehler::QuersummeVon) && qs <= o.UpDown(TZaehler::QuersummeBis);
     if (gut)
         gut = Reihentest();
     if (!gut)
@@ -208,8 +209,8 @@ void TReihengenerator::sterneBereitstellen()
 {
     const TOptionen& o = m_kern.optionen();
     TFormFelder& f = m_kern.felder();
-    const double von = o.DateTimePicker(2);
-    const double bis = o.DateTimePicker(1);
+    const double von = o.DateTimePicker(TDatumsfeld::Statistikbeginn);
+    const double bis = o.DateTimePicker(TDatumsfeld::Enddatum);
     if (!m_sterneGueltig || von != m_sterneVon || bis != m_sterneBis) {
         const int sternMax = m_kern.regeln().SternMax();
         m_sternMax = TStatistikDaten::sterneBis(sternMax);
@@ -249,9 +250,9 @@ void TReihengenerator::Sternwahl()
 
     quint8& S1 = Reihe[6];
     quint8& S2 = Reihe[7];
-    const int art1 = o.RadioGroup(1);
-    const bool ohneLetzte1 = o.CheckBox(16);
-    const int k1 = o.UpDown(19);
+    const int art1 = o.RadioGroup(TSternOption::ErsterStern);
+    const bool ohneLetzte1 = o.CheckBox(TSchalter::ErsterSternOhneLetzte);
+    const int k1 = o.UpDown(TZaehler::ErsterSternZiehungen);
     S1 = 0;
     while (S1 == 0) {
         switch (art1) {
@@ -292,9 +293,9 @@ void TReihengenerator::Sternwahl()
     }
     m = kleinstes(c, sternMax);
 
-    const int art2 = o.RadioGroup(2);
-    const bool ohneLetzte2 = o.CheckBox(17);
-    const int k2 = o.UpDown(20);
+    const int art2 = o.RadioGroup(TSternOption::ZweiterStern);
+    const bool ohneLetzte2 = o.CheckBox(TSchalter::ZweiterSternOhneLetzte);
+    const int k2 = o.UpDown(TZaehler::ZweiterSternZiehungen);
     S2 = 0;
     while (S2 == 0 || S2 == S1) {
         switch (art2) {
@@ -332,20 +333,21 @@ bool TReihengenerator::Reihentest()
 
     struct TLetzte
     {
-        int checkBox;
-        int upDown;
+        TSchalter checkBox;
+        TZaehler upDown;
         const TFeld<int, 1, 8>* ziehung;
     };
-    const TLetzte letzte[3] = {{4, 4, &m_ziehungen.LetzteZiehung},
-                               {5, 5, &m_ziehungen.VorletzteZiehung},
-                               {23, 11, &m_ziehungen.VorvorletzteZiehung}};
+    const TLetzte letzte[3] = {
+        {TSchalter::LetzteZiehung, TZaehler::LetzteZiehung, &m_ziehungen.LetzteZiehung},
+        {TSchalter::VorletzteZiehung, TZaehler::VorletzteZiehung, &m_ziehungen.VorletzteZiehung},
+        {TSchalter::VorvorletzteZiehung, TZaehler::VorvorletzteZiehung, &m_ziehungen.VorvorletzteZiehung}};
     for (size_t i = 0; i < 3; ++i) {
         f.Gewinn = 0;
         const int grenze = o.UpDown(letzte[i].upDown);
         if (!o.CheckBox(letzte[i].checkBox) || grenze <= 0)
             continue;
         f.Gewinn = anzahlBits(maske & m_letzteMasken[i]);
-        if (o.CheckBox(31)) {
+        if (o.CheckBox(TSchalter::SterneAlsTreffer)) {
             const TFeld<int, 1, 8>& z = *letzte[i].ziehung;
             f.Zusatz = S1 == z[8] || S1 == z[7];
             f.Super = S2 == z[8] || S2 == z[7];
@@ -354,16 +356,17 @@ bool TReihengenerator::Reihentest()
         if (f.Gewinn > grenze)
             return false;
     }
-    if (o.CheckBox(25) && anzahlBits(maske & Gerade) < o.UpDown(15))
+    if (o.CheckBox(TSchalter::MindestGerade) && anzahlBits(maske & Gerade) < o.UpDown(TZaehler::MindestGerade))
         return false;
-    if (o.CheckBox(26) && anzahlBits(maske & Ungerade) < o.UpDown(16))
+    if (o.CheckBox(TSchalter::MindestUngerade) && anzahlBits(maske & Ungerade) < o.UpDown(TZaehler::MindestUngerade))
         return false;
-    if (o.CheckBox(9) && !Secheroderfuenfer())
+    if (o.CheckBox(TSchalter::KeinDatenbankTreffer) && !Secheroderfuenfer())
         return false;
-    if (o.CheckBox(28) && !dreierodervierer())
+    if (o.CheckBox(TSchalter::KeinTrefferLetzteZiehungen) && !dreierodervierer())
         return false;
-    if (o.CheckBox(22) &&
-        primzahlen(Reihe[1], Reihe[2], Reihe[3], Reihe[4], Reihe[5], Reihe[6], Reihe[7]) < o.UpDown(10))
+    if (o.CheckBox(TSchalter::MindestPrimzahlen) &&
+        primzahlen(Reihe[1], Reihe[2], Reihe[3], Reihe[4], Reihe[5], Reihe[6], Reihe[7]) <
+            o.UpDown(TZaehler::MindestPrimzahlen))
         return false;
     return true;
 }
@@ -435,7 +438,7 @@ void TReihengenerator::vergleichen(qint32 i, bool sterne)
 
 bool TReihengenerator::ohneTreffer(const TFenster& w, int n)
 {
-    const bool sterne = m_kern.optionen().CheckBox(31);
+    const bool sterne = m_kern.optionen().CheckBox(TSchalter::SterneAlsTreffer);
     const quint64 reihe = reihenMaske();
     const qsizetype anzahl = static_cast<qsizetype>(w.index.size());
     qsizetype gefunden = -1;
@@ -476,9 +479,9 @@ bool TReihengenerator::Secheroderfuenfer()
 {
     const TOptionen& o = m_kern.optionen();
     TFormFelder& f = m_kern.felder();
-    const int n = o.UpDown(6);
-    f.aktDatum = o.DateTimePicker(2);
-    f.dfb = o.DateTimePicker(1);
+    const int n = o.UpDown(TZaehler::DatenbankTreffer);
+    f.aktDatum = o.DateTimePicker(TDatumsfeld::Statistikbeginn);
+    f.dfb = o.DateTimePicker(TDatumsfeld::Enddatum);
     m_diagramm = TDiagrammStand::Geleert;
     return ohneTreffer(fenster(m_sechser, f.aktDatum, f.dfb), n);
 }
@@ -487,9 +490,9 @@ bool TReihengenerator::dreierodervierer()
 {
     const TOptionen& o = m_kern.optionen();
     TFormFelder& f = m_kern.felder();
-    const int n = o.UpDown(17);
-    const int m = o.UpDown(18);
-    f.dfb = o.DateTimePicker(1);
+    const int n = o.UpDown(TZaehler::TrefferLetzteZiehungen);
+    const int m = o.UpDown(TZaehler::AnzahlLetzteZiehungen);
+    f.dfb = o.DateTimePicker(TDatumsfeld::Enddatum);
     m_diagramm = TDiagrammStand::Geleert;
     // m draws counted as two weeks each; the start day itself is outside.
     return ohneTreffer(fenster(m_dreier, f.dfb - 14.0 * m, f.dfb), n);

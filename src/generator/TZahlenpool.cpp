@@ -183,47 +183,47 @@ void TZahlenpool::aufbauen(const TLetzteZiehungen& ziehungen)
     leeren();
 
     TZaehlung z;
-    if (o.CheckBox(1)) {
+    if (o.CheckBox(TSchalter::HaeufigePaare)) {
         z = statistik(21, &TStatistiken::paare);
         laeufe(z, 2, 49, false);
     }
-    if (o.CheckBox(11)) {
-        if (!o.CheckBox(1))
+    if (o.CheckBox(TSchalter::SeltenePaare)) {
+        if (!o.CheckBox(TSchalter::HaeufigePaare))
             z = statistik(21, &TStatistiken::paare);
         laeufe(z, 2, 49, true);
     }
-    if (o.CheckBox(6)) {
+    if (o.CheckBox(TSchalter::HaeufigeDreier)) {
         z = statistik(22, &TStatistiken::dreier);
         laeufe(z, 3, 48, false);
     }
-    if (o.CheckBox(12)) {
-        if (!o.CheckBox(6))
+    if (o.CheckBox(TSchalter::SelteneDreier)) {
+        if (!o.CheckBox(TSchalter::HaeufigeDreier))
             z = statistik(22, &TStatistiken::dreier);
         laeufe(z, 3, 48, true);
     }
-    if (o.CheckBox(7)) {
+    if (o.CheckBox(TSchalter::HaeufigeVierer)) {
         z = statistik(23, &TStatistiken::vierer);
         laeufe(z, 4, 47, false);
     }
-    if (o.CheckBox(13)) {
-        if (!o.CheckBox(7))
+    if (o.CheckBox(TSchalter::SelteneVierer)) {
+        if (!o.CheckBox(TSchalter::HaeufigeVierer))
             z = statistik(23, &TStatistiken::vierer);
         laeufe(z, 4, 47, true);
     }
-    if (o.CheckBox(2)) {
+    if (o.CheckBox(TSchalter::HaeufigeZahlen)) {
         z = statistik(24, &TStatistiken::verteilung);
-        zahlenBand(z, o.UpDown(12), false, false);
+        zahlenBand(z, o.UpDown(TZaehler::AnteilHaeufige), false, false);
     }
-    if (o.CheckBox(14)) {
-        if (!o.CheckBox(2))
+    if (o.CheckBox(TSchalter::SelteneZahlen)) {
+        if (!o.CheckBox(TSchalter::HaeufigeZahlen))
             z = statistik(24, &TStatistiken::verteilung);
-        zahlenBand(z, o.UpDown(14), true, false);
+        zahlenBand(z, o.UpDown(TZaehler::AnteilSeltene), true, false);
     }
-    if (o.CheckBox(10)) {
+    if (o.CheckBox(TSchalter::UeberfaelligeZahlen)) {
         z = statistik(25, &TStatistiken::ueberfaellige);
-        zahlenBand(z, o.UpDown(13), false, true);
+        zahlenBand(z, o.UpDown(TZaehler::AnteilUeberfaellige), false, true);
     }
-    if (o.CheckBox(19)) {
+    if (o.CheckBox(TSchalter::Nachbarzahlen)) {
         m_kern.status().setPanel(1, m_kern.Meldung(26));
         for (int i = 1; i <= 5; ++i) {
             const int x = ziehungen.LetzteZiehung[i];
@@ -238,7 +238,7 @@ void TZahlenpool::aufbauen(const TLetzteZiehungen& ziehungen)
             }
         }
     }
-    if (!o.CheckBox(15)) {
+    if (!o.CheckBox(TSchalter::NurBevorzugte)) {
         anhaengen(0); // one position left empty
         for (int zahl = 1; zahl <= 50; ++zahl)
             anhaengen(zahl);
@@ -249,19 +249,19 @@ void TZahlenpool::aufbauen(const TLetzteZiehungen& ziehungen)
         m_PoolEnde = static_cast<int>(m_Fuellstand);
     }
 
-    if (o.UpDown(4) == 0 && o.CheckBox(4))
+    if (o.UpDown(TZaehler::LetzteZiehung) == 0 && o.CheckBox(TSchalter::LetzteZiehung))
         entfernen(ziehungen.LetzteZiehung);
-    if (o.UpDown(5) == 0 && o.CheckBox(5))
+    if (o.UpDown(TZaehler::VorletzteZiehung) == 0 && o.CheckBox(TSchalter::VorletzteZiehung))
         entfernen(ziehungen.VorletzteZiehung);
-    if (o.UpDown(11) == 0 && o.CheckBox(23))
+    if (o.UpDown(TZaehler::VorvorletzteZiehung) == 0 && o.CheckBox(TSchalter::VorvorletzteZiehung))
         entfernen(ziehungen.VorvorletzteZiehung);
-    if (o.CheckBox(29)) {
+    if (o.CheckBox(TSchalter::OhneMonatszahlen)) {
         for (int p = 0; p <= m_PoolEnde; ++p) {
             if (m_Zahlenpool[static_cast<size_t>(p)] < 13)
                 m_Zahlenpool[static_cast<size_t>(p)] = 0;
         }
     }
-    if (o.CheckBox(30)) {
+    if (o.CheckBox(TSchalter::DatumszahlenSeltener)) {
         for (int k = 1; k <= 31; ++k) {
             for (int p = 0; p <= m_PoolEnde; ++p) {
                 if (m_Zahlenpool[static_cast<size_t>(p)] == k) {

@@ -158,10 +158,10 @@ void TAktualisierung::einlesen(const TZiehungsDatei& datei)
     // and new draws appended after damaged ones would be lost in a repair's reckoning.
     unbeschaedigt(alle);
     if (!alle.isEmpty() && alle.constLast().Datum > 0)
-        o.setDateTimePicker(1, alle.constLast().Datum); // a date the picker refuses is ignored
+        o.setDateTimePicker(TDatumsfeld::Enddatum, alle.constLast().Datum); // a date the picker refuses is ignored
     // The request date is shown by the picker but kept here: a date the user picks while the
     // update runs would otherwise send it back and append draws out of date order.
-    double tag = o.DateTimePicker(1);
+    double tag = o.DateTimePicker(TDatumsfeld::Enddatum);
     if (!schritt(tag))
         return;
     m_kern.felder().aktDatum = TDatum::runden(tag);
@@ -278,7 +278,7 @@ bool TAktualisierung::schritt(double& tag)
         return false;
     const double naechster = TDatum::aus(naechsterTag(datum));
     // A step the picker refuses would request the same date for ever: the run ends instead.
-    if (!m_kern.optionen().setDateTimePicker(1, naechster))
+    if (!m_kern.optionen().setDateTimePicker(TDatumsfeld::Enddatum, naechster))
         return false;
     tag = naechster;
     return true;

@@ -33,7 +33,7 @@ void TZiehungsNavigation::gehe(int position, bool positionNachziehen)
         f.Zahl[6] = 0;
     }
     m_kern.pruefung().ziehungZeigen(TScheinpruefung::TFormat::C);
-    m_kern.optionen().setDateTimePicker(1, f.Datum1); // a date the picker refuses is ignored
+    m_kern.optionen().setDateTimePicker(TDatumsfeld::Enddatum, f.Datum1); // a date the picker refuses is ignored
     m_kern.pruefung().Komplettcheck();
 }
 
@@ -62,7 +62,7 @@ void TZiehungsNavigation::BitBtn8Click()
     // Said before the dialog: what the player types could not be stored.
     historie.unbeschaedigtPruefen();
 
-    const double gezeigt = TDatum::runden(m_kern.optionen().DateTimePicker(1));
+    const double gezeigt = TDatum::runden(m_kern.optionen().DateTimePicker(TDatumsfeld::Enddatum));
     auto treffer =
         std::find_if(alle.cbegin(), alle.cend(), [gezeigt](const TZiehung& z) { return z.Datum == gezeigt; });
     const TZiehung R = treffer != alle.cend() ? *treffer : alle.constLast();
@@ -111,7 +111,7 @@ void TZiehungsNavigation::BitBtn8Click()
         }
         historie.verwerfen();
     }
-    m_kern.optionen().setDateTimePicker(1, f.aktDatum);
+    m_kern.optionen().setDateTimePicker(TDatumsfeld::Enddatum, f.aktDatum);
     m_kern.pruefung().SpeedButton5Click();
 }
 

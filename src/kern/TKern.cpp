@@ -67,5 +67,5 @@ void TKern::zufallVonUhr()
 
 void TKern::UpDown7Changing()
 {
-    m_felder.LaufMax = m_optionen.UpDown(7) * 1000;
+    m_felder.LaufMax = m_optionen.UpDown(TZaehler::Laufbudget) * 1000;
 }

@@ -36,12 +36,13 @@ void geschuetzt(F&& block)
     }
 }
 
-// Check box 21 has no value of its own pattern: it is stored as "Browser".
+// The settings address the check boxes by number; the link page box has no value of that
+// pattern: it is stored as "Browser".
 template <typename F>
 void jedeCheckBox(F&& tun)
 {
     for (int n = 1; n <= TOptionen::CheckBoxAnzahl; ++n)
-        if (n != 21)
+        if (n != TOptionen::nummer(TSchalter::Linkseite))
             tun(n, u"Chekcbox"_s + QString::number(n));
 }
 
@@ -99,7 +100,7 @@ void TStart::FormCreate()
             if (const auto an = s.leseBool(name))
                 o.setCheckBox(n, *an);
         });
-        o.setUpDownMax(6, o.CheckBox(31) ? 7 : 5);
+        o.setUpDownMax(TZaehler::DatenbankTreffer, o.CheckBox(TSchalter::SterneAlsTreffer) ? 7 : 5);
         f.SPiel77Ja = s.leseBool(u"Spiel77Ja"_s).value_or(f.SPiel77Ja);
         f.Super6Ja = s.leseBool(u"Super6Ja"_s).value_or(f.Super6Ja);
         f.Land = s.leseInteger(u"Land"_s).value_or(1);
@@ -161,13 +162,13 @@ void TStart::FormCreate()
 
     try {
         if (const auto an = s.leseBool(u"Browser"_s))
-            o.setCheckBox(21, *an);
+            o.setCheckBox(TSchalter::Linkseite, *an);
     } catch (const TFehler&) {
         // Stored as a text by an older version: any text switches the link page off.
         geschuetzt([&] {
             const auto text = s.leseString(u"Browser"_s);
             if (text && !text->isEmpty())
-                o.setCheckBox(21, false);
+                o.setCheckBox(TSchalter::Linkseite, false);
         });
     }
 
@@ -221,9 +222,9 @@ void TStart::FormCreate()
 
     m_kern.zufallVonUhr();
 
-    f.aktDatum = o.DateTimePicker(2);
+    f.aktDatum = o.DateTimePicker(TDatumsfeld::Statistikbeginn);
 
-    o.setDateTimePicker(1, TDatum::aus(heute)); // a refused date is ignored
+    o.setDateTimePicker(TDatumsfeld::Enddatum, TDatum::aus(heute)); // a refused date is ignored
 }
 
 void TStart::datumPruefen(TSchluessel& s)
@@ -232,15 +233,15 @@ void TStart::datumPruefen(TSchluessel& s)
     bool lesbar = true;
     try {
         if (const auto tage = s.leseDatum(u"DateTimePicker2"_s))
-            lesbar = o.setDateTimePicker(2, *tage); // refused before its minimum
+            lesbar = o.setDateTimePicker(TDatumsfeld::Statistikbeginn, *tage); // refused before its minimum
     } catch (const TFehler&) {
         lesbar = false;
     }
     if (!lesbar)
-        o.setDateTimePicker(2, o.DateTimePickerMin(1));
+        o.setDateTimePicker(TDatumsfeld::Statistikbeginn, o.DateTimePickerMin(TDatumsfeld::Enddatum));
     // A start date in the last week leaves the statistics almost nothing: take the whole history.
-    if (o.DateTimePicker(2) > TDatum::aus(m_kern.uhr().heute()) - 7)
-        o.setDateTimePicker(2, o.DateTimePickerMin(2));
+    if (o.DateTimePicker(TDatumsfeld::Statistikbeginn) > TDatum::aus(m_kern.uhr().heute()) - 7)
+        o.setDateTimePicker(TDatumsfeld::Statistikbeginn, o.DateTimePickerMin(TDatumsfeld::Statistikbeginn));
 }
 
 std::optional<QString> TStart::FormClose()
@@ -273,15 +274,15 @@ std::optional<QString> TStart::FormClose()
         s.schreibeInteger(u"Sprache"_s, f.sprache);
         s.schreibeInteger(u"TippTop"_s, f.TippTop);
         s.schreibeInteger(u"TippLeft"_s, f.TippLeft);
-        s.schreibeInteger(u"RadioGroup1"_s, o.RadioGroup(1));
-        s.schreibeInteger(u"RadioGroup2"_s, o.RadioGroup(2));
+        s.schreibeInteger(u"RadioGroup1"_s, o.RadioGroup(TSternOption::ErsterStern));
+        s.schreibeInteger(u"RadioGroup2"_s, o.RadioGroup(TSternOption::ZweiterStern));
         for (int n = 1; n <= TOptionen::UpDownAnzahl; ++n)
             s.schreibeInteger(upDownName(n), o.UpDown(n));
         jedeTippZelle(
             [&](int r, int spalte, const QString& name) { s.schreibeString(name, m_kern.schein().zelle(r, spalte)); });
         s.schreibeString(u"ZWEIPREIS"_s, o.text(u"Edit81"_s));
         s.schreibeString(u"EINPREIS"_s, o.text(u"Edit82"_s));
-        s.schreibeBool(u"Browser"_s, o.CheckBox(21));
+        s.schreibeBool(u"Browser"_s, o.CheckBox(TSchalter::Linkseite));
         s.schreibeString(u"URLEdit"_s, o.text(u"URLEdit"_s));
         s.schreibeString(u"ProxyHostEdit"_s, o.text(u"ProxyHostEdit"_s));
         s.schreibeString(u"ProxyPortEdit"_s, o.text(u"ProxyPortEdit"_s));
@@ -291,7 +292,7 @@ std::optional<QString> TStart::FormClose()
         s.schreibeString(u"ScriptHostEdit"_s, o.text(u"ScriptHostEdit"_s));
         s.schreibeString(u"ImportAdresse"_s, f.ImportAdresse);
         s.schreibeString(u"Reihenpreis"_s, o.text(u"Reihenpreis"_s));
-        s.schreibeDatum(u"DateTimePicker2"_s, o.DateTimePicker(2));
+        s.schreibeDatum(u"DateTimePicker2"_s, o.DateTimePicker(TDatumsfeld::Statistikbeginn));
         s.schreibeInteger(u"Land"_s, f.Land);
         block([&] {
             for (int i = 0; i < TMitgefuehrt::Form8Anzahl; ++i)

@@ -154,12 +154,12 @@ void TAutomat::OnlineTippClick()
 {
     const QString ordner = m_kern.felder().Home + u"Tipps"_s;
     ordnerAnlegen(ordner);
-    const QString tippDatei = ordner + u'/' + tippDateiName(m_kern.optionen().DateTimePicker(1));
+    const QString tippDatei = ordner + u'/' + tippDateiName(m_kern.optionen().DateTimePicker(TDatumsfeld::Enddatum));
     TDateiSchreiber::ersetzen(tippDatei, m_kern.tippDateien().inhalt());
 
     m_abgabe.RadioGroup1Items = {u"Online-Portal"_s, u"Click-Script"_s};
     m_abgabe.dateiname = tippDatei;
-    m_abgabe.Tipps = m_kern.optionen().UpDown(8);
+    m_abgabe.Tipps = m_kern.optionen().UpDown(TZaehler::Tippanzahl);
     // From Tuesday to Friday the next draw is Friday's, from Saturday to Monday Tuesday's.
     const int tag = m_kern.uhr().heute().dayOfWeek();
     const bool dienstagBisFreitag = tag >= Qt::Tuesday && tag <= Qt::Friday;

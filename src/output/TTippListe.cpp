@@ -43,7 +43,7 @@ QString TTippListe::zeile(int r, const std::array<int, 7>& werte, const QString&
 void TTippListe::BitBtn7Click()
 {
     const TFormFelder& f = m_felder;
-    const QDate gezeigt = TDatum::nach(m_optionen.DateTimePicker(1));
+    const QDate gezeigt = TDatum::nach(m_optionen.DateTimePicker(TDatumsfeld::Enddatum));
     const int abstand = gezeigt.dayOfWeek() == Qt::Tuesday ? 3 : 4;
 
     QStringList zeilen;

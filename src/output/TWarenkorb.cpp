@@ -79,9 +79,9 @@ void TWarenkorb::WarenkorbClick()
     zweiteAbsagen();
 
     const TOptionen& optionen = m_optionen;
-    const std::optional<QString> dienst = TWebAdresse::dienst(optionen.text(u"WarenkorbHostEdit"_s),
-                                                              u"/lotto/lotto.asp?Spiel=EuroVek&Wo=Lottoland&Tipps="_s +
-                                                                  QString::number(optionen.UpDown(8)));
+    const std::optional<QString> dienst = TWebAdresse::dienst(
+        optionen.text(u"WarenkorbHostEdit"_s), u"/lotto/lotto.asp?Spiel=EuroVek&Wo=Lottoland&Tipps="_s +
+                                                   QString::number(optionen.UpDown(TZaehler::Tippanzahl)));
     if (!dienst) {
         m_status.setPanel(1, m_meldungen.Meldung(100));
         return;

@@ -76,7 +76,7 @@ void TTippDateien::einlesen(const QStringList& zeilen)
 
 void TTippDateien::SpeedButton15Click()
 {
-    const QString name = vorgabeName(m_kern.optionen().DateTimePicker(1));
+    const QString name = vorgabeName(m_kern.optionen().DateTimePicker(TDatumsfeld::Enddatum));
     const std::optional<QString> pfad = m_kern.dialoge().dateiSpeichern(tippDialog(m_kern, name));
     if (!pfad)
         return;

@@ -39,7 +39,7 @@ void TStatistiken::bereichSetzen(double boden, double minimum, double maximum)
 
 double TStatistiken::sternStart(bool regelnBeachten) const
 {
-    return TStatistikDaten::sternStart(m_kern.optionen().DateTimePicker(2),
+    return TStatistikDaten::sternStart(m_kern.optionen().DateTimePicker(TDatumsfeld::Statistikbeginn),
                                        regelnBeachten ? std::optional(TDatum::aus(m_kern.regeln().sternAb()))
                                                       : std::nullopt);
 }
@@ -61,8 +61,8 @@ TZaehlung TStatistiken::verteilung()
     TSanduhr sanduhr(m_kern.ereignisse());
     const QVector<TZiehung>& alle = m_kern.historie().ziehungen();
     TFormFelder& f = m_kern.felder();
-    f.aktDatum = m_kern.optionen().DateTimePicker(2);
-    f.dfb = m_kern.optionen().DateTimePicker(1);
+    f.aktDatum = m_kern.optionen().DateTimePicker(TDatumsfeld::Statistikbeginn);
+    f.dfb = m_kern.optionen().DateTimePicker(TDatumsfeld::Enddatum);
     const TZaehlung z = TStatistikDaten::zahlen(alle, f.aktDatum, f.dfb);
 
     TDiagramm& d = m_kern.diagramm();
@@ -82,8 +82,8 @@ void TStatistiken::SpeedButton9Click()
     TSanduhr sanduhr(m_kern.ereignisse());
     const QVector<TZiehung>& alle = m_kern.historie().ziehungen();
     TFormFelder& f = m_kern.felder();
-    f.aktDatum = m_kern.optionen().DateTimePicker(2);
-    f.dfb = m_kern.optionen().DateTimePicker(1);
+    f.aktDatum = m_kern.optionen().DateTimePicker(TDatumsfeld::Statistikbeginn);
+    f.dfb = m_kern.optionen().DateTimePicker(TDatumsfeld::Enddatum);
     const TQuersummen q = TStatistikDaten::quersummen(alle, f.aktDatum, f.dfb);
 
     TDiagramm& d = m_kern.diagramm();
@@ -133,8 +133,8 @@ TZaehlung TStatistiken::laeufe(int laenge, int letzterStart, int punkte, bool en
     TSanduhr sanduhr(m_kern.ereignisse());
     const QVector<TZiehung>& alle = m_kern.historie().ziehungen();
     TFormFelder& f = m_kern.felder();
-    f.aktDatum = m_kern.optionen().DateTimePicker(2);
-    const double ende = m_kern.optionen().DateTimePicker(1);
+    f.aktDatum = m_kern.optionen().DateTimePicker(TDatumsfeld::Statistikbeginn);
+    const double ende = m_kern.optionen().DateTimePicker(TDatumsfeld::Enddatum);
     if (endeInDfb)
         f.dfb = ende;
     const TZaehlung z = TStatistikDaten::laeufe(alle, f.aktDatum, ende, laenge, letzterStart, punkte);
@@ -178,8 +178,8 @@ TZaehlung TStatistiken::ueberfaellige()
     TSanduhr sanduhr(m_kern.ereignisse());
     const QVector<TZiehung>& alle = m_kern.historie().ziehungen();
     TFormFelder& f = m_kern.felder();
-    f.aktDatum = m_kern.optionen().DateTimePicker(2);
-    f.dfb = m_kern.optionen().DateTimePicker(1);
+    f.aktDatum = m_kern.optionen().DateTimePicker(TDatumsfeld::Statistikbeginn);
+    f.dfb = m_kern.optionen().DateTimePicker(TDatumsfeld::Enddatum);
     const TZaehlung z = TStatistikDaten::ueberfaelligeZahlen(alle, f.aktDatum, f.dfb);
 
     TDiagramm& d = m_kern.diagramm();
@@ -199,7 +199,8 @@ void TStatistiken::SpeedButton3Click()
     TFormFelder& f = m_kern.felder();
     // Stars that did not exist yet must not look rare: count from the current star rules on.
     f.aktDatum = sternStart(true);
-    const TZaehlung z = TStatistikDaten::sterne(alle, f.aktDatum, m_kern.optionen().DateTimePicker(1), sternMax());
+    const TZaehlung z =
+        TStatistikDaten::sterne(alle, f.aktDatum, m_kern.optionen().DateTimePicker(TDatumsfeld::Enddatum), sternMax());
 
     TDiagramm& d = m_kern.diagramm();
     d.zuruecksetzen();
@@ -222,8 +223,8 @@ void TStatistiken::Button8Click()
     }
     TFormFelder& f = m_kern.felder();
     f.aktDatum = sternStart(false);
-    const TZaehlung z =
-        TStatistikDaten::ueberfaelligeSterne(*alle, f.aktDatum, m_kern.optionen().DateTimePicker(1), sternMax());
+    const TZaehlung z = TStatistikDaten::ueberfaelligeSterne(
+        *alle, f.aktDatum, m_kern.optionen().DateTimePicker(TDatumsfeld::Enddatum), sternMax());
 
     TDiagramm& d = m_kern.diagramm();
     d.zuruecksetzen();
