@@ -59,7 +59,7 @@ TErgebnis TAnalyseBefehl::ausfuehren(TKonsolenLauf& lauf, const TArgumente& a) c
         throw TArgumentFehler(u"analyse needs --from DATE"_s);
     // The one number each analysis asks for: the lucky number, or the threshold.
     const std::optional<int> antwort = a.zahl(parameter ? u"lucky"_s : u"threshold"_s);
-    lauf.datumSetzen(1, *von, u"from"_s);
+    lauf.datumSetzen(TDatumsfeld::Enddatum, *von, u"from"_s);
 
     lauf.historieNoetig();
     TKern& kern = lauf.kern();

@@ -23,7 +23,7 @@ void TKonsolenLauf::historieNoetig()
                                                                 u"(eurovek-cli import FILE.csv|URL or update)"_s));
 }
 
-void TKonsolenLauf::datumSetzen(int picker, const QDate& datum, const QString& option)
+void TKonsolenLauf::datumSetzen(TDatumsfeld picker, const QDate& datum, const QString& option)
 {
     TOptionen& o = m_kern.optionen();
     if (!o.setDateTimePicker(picker, TDatum::aus(datum)))

@@ -24,7 +24,7 @@ public:
     // draws has nothing to work on then.
     void historieNoetig();
     // Sets a date picker as the window's user would; a date it refuses is a bad argument.
-    void datumSetzen(int picker, const QDate& datum, const QString& option);
+    void datumSetzen(TDatumsfeld picker, const QDate& datum, const QString& option);
 
     // A note on stderr that does not change the outcome.
     static void warnen(const QString& text);

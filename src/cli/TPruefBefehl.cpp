@@ -40,7 +40,7 @@ TErgebnis TPruefBefehl::ausfuehren(TKonsolenLauf& lauf, const TArgumente& a) con
     if (!a.gesetzt(u"tips"_s))
         throw TArgumentFehler(u"check needs --tips FILE.zlt"_s);
     if (const auto datum = a.datum(u"date"_s))
-        lauf.datumSetzen(1, *datum, u"date"_s);
+        lauf.datumSetzen(TDatumsfeld::Enddatum, *datum, u"date"_s);
 
     lauf.historieNoetig();
     TKern& kern = lauf.kern();

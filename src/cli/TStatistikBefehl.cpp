@@ -93,9 +93,9 @@ TErgebnis TStatistikBefehl::ausfuehren(TKonsolenLauf& lauf, const TArgumente& a)
     } else {
         a.nichtMit(u"tips"_s, u"applies to "_s + TippVerteilung + u" only"_s);
         if (const auto von = a.datum(u"from"_s))
-            lauf.datumSetzen(2, *von, u"from"_s);
+            lauf.datumSetzen(TDatumsfeld::Statistikbeginn, *von, u"from"_s);
         if (const auto bis = a.datum(u"to"_s))
-            lauf.datumSetzen(1, *bis, u"to"_s);
+            lauf.datumSetzen(TDatumsfeld::Enddatum, *bis, u"to"_s);
     }
 
     lauf.historieNoetig();

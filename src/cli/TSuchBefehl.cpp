@@ -12,13 +12,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-// "Sterne mitzählen": the stars count towards the threshold.
-constexpr int SterneZaehlen = 31;
-
-} // namespace
-
 QString TSuchBefehl::name() const
 {
     return u"search"_s;
@@ -96,10 +89,10 @@ TErgebnis TSuchBefehl::ausfuehren(TKonsolenLauf& lauf, const TArgumente& a) cons
                                   {u"reached"_s, erreicht.value(r)}});
     }
     const TOptionen& o = kern.optionen();
-    return {QJsonObject{{u"from"_s, TAusgabe::datum(o.DateTimePicker(2))},
-                        {u"to"_s, TAusgabe::datum(o.DateTimePicker(1))},
+    return {QJsonObject{{u"from"_s, TAusgabe::datum(o.DateTimePicker(TDatumsfeld::Statistikbeginn))},
+                        {u"to"_s, TAusgabe::datum(o.DateTimePicker(TDatumsfeld::Enddatum))},
                         {u"threshold"_s, *schwelle},
-                        {u"starsCounted"_s, o.CheckBox(SterneZaehlen)},
+                        {u"starsCounted"_s, o.CheckBox(TSchalter::SterneAlsTreffer)},
                         {u"hits"_s, treffer},
                         {u"rows"_s, reihen},
                         {u"winnings"_s, kern.suche().bilanz().alsJson(kern.gewinne().preisPence())}}};

@@ -10,14 +10,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-// "Liste für Zahlenreihengenerierung anzeigen / bearbeiten": the number dialog before the rows.
-constexpr int Kontrollliste = 20;
-constexpr int Tippanzahl = 8;
-
-} // namespace
-
 QString TTippsBefehl::name() const
 {
     return u"tips"_s;
@@ -52,22 +44,22 @@ TErgebnis TTippsBefehl::ausfuehren(TKonsolenLauf& lauf, const TArgumente& a) con
     const std::optional<int> glueckszahl = a.zahl(u"lucky"_s);
     const std::optional<int> anzahl = a.zahl(u"count"_s);
     if (anzahl) {
-        const TAufAb& bereich = o.aufAb(Tippanzahl);
+        const TAufAb& bereich = o.aufAb(TZaehler::Tippanzahl);
         if (*anzahl < bereich.min || *anzahl > bereich.max)
             throw TArgumentFehler(u"--count "_s + QString::number(*anzahl) + u": from "_s +
                                   QString::number(bereich.min) + u" to "_s + QString::number(bereich.max));
     }
     if (const auto datum = a.datum(u"date"_s))
-        lauf.datumSetzen(1, *datum, u"date"_s);
+        lauf.datumSetzen(TDatumsfeld::Enddatum, *datum, u"date"_s);
 
     lauf.historieNoetig();
-    if (o.CheckBox(Kontrollliste)) {
+    if (o.CheckBox(TSchalter::Kontrollliste)) {
         TKonsolenLauf::warnen(u"the option to inspect the number list is ignored: there is no dialog"_s);
-        o.setCheckBox(Kontrollliste, false);
+        o.setCheckBox(TSchalter::Kontrollliste, false);
     }
     if (glueckszahl)
         kern.glueckszahl().setzen(*glueckszahl);
-    kern.berechnung().berechnen(anzahl.value_or(o.UpDown(Tippanzahl)));
+    kern.berechnung().berechnen(anzahl.value_or(o.UpDown(TZaehler::Tippanzahl)));
 
     const TFormFelder& f = kern.felder();
     // The count may step past the budget inside the last attempt; no more were made than it allows.
