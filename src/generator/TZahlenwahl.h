@@ -9,7 +9,7 @@
 
 #include <array>
 
-class TFormFelder;
+struct TFormFelder;
 class TMeldungen;
 class TZufall;
 struct TPorts;

@@ -3,10 +3,10 @@
 #include <QString>
 #include <QStringList>
 
-class TFormFelder;
+struct TFormFelder;
 class TMeldungen;
 class TOptionen;
-class TOrte;
+struct TOrte;
 class TStatusLeiste;
 struct TPorts;
 

@@ -5,7 +5,7 @@
 
 #include <array>
 
-class TFormFelder;
+struct TFormFelder;
 class TMeldungen;
 class TOptionen;
 class TStatusLeiste;

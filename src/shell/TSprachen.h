@@ -11,11 +11,11 @@
 #include <vector>
 
 class IKomponente;
-class TFormFelder;
+struct TFormFelder;
 class TMeldungen;
 class TOberflaeche;
 class TOptionen;
-class TOrte;
+struct TOrte;
 struct TPorts;
 
 // The localisation: the 22 languages of the language menu and their handlers, and the
