@@ -4,7 +4,16 @@
 
 #include <QList>
 
-class TKern;
+class TDiagramm;
+struct TFormFelder;
+class TGewinnanzeige;
+class THistorienQuelle;
+class TMeldungen;
+class TOptionen;
+class TScheinpruefung;
+class TStatusLeiste;
+class TTippSchein;
+struct TPorts;
 
 // The search of the history for the rows of the sheet ("Tipps in DB suchen"): every draw of
 // the date window becomes the current draw on the screen, each row is compared with it, and
@@ -12,7 +21,12 @@ class TKern;
 class TSuche
 {
 public:
-    explicit TSuche(TKern& kern) : m_kern(kern) {}
+    TSuche(TFormFelder& felder, THistorienQuelle& quelle, TOptionen& optionen, TTippSchein& schein, TDiagramm& diagramm,
+           TScheinpruefung& pruefung, TGewinnanzeige& gewinne, const TMeldungen& meldungen, TStatusLeiste& status,
+           const TPorts& ports)
+        : m_felder(felder), m_quelle(quelle), m_optionen(optionen), m_schein(schein), m_diagramm(diagramm),
+          m_pruefung(pruefung), m_gewinne(gewinne), m_meldungen(meldungen), m_status(status), m_ports(ports)
+    {}
 
     // Throws TFehler when the threshold is no whole number (before anything has changed) or
     // the history cannot be read. After a complete pass the chart holds twelve bars X = 0..11,
@@ -37,7 +51,16 @@ public:
     const TGewinnBilanz& bilanz() const { return m_bilanz; }
 
 private:
-    TKern& m_kern;
+    TFormFelder& m_felder;
+    THistorienQuelle& m_quelle;
+    TOptionen& m_optionen;
+    TTippSchein& m_schein;
+    TDiagramm& m_diagramm;
+    TScheinpruefung& m_pruefung;
+    TGewinnanzeige& m_gewinne;
+    const TMeldungen& m_meldungen;
+    TStatusLeiste& m_status;
+    const TPorts& m_ports;
     QList<TTreffer> m_treffer;
     TGewinnBilanz m_bilanz;
 };

@@ -1,13 +1,18 @@
 #pragma once
 
-class TKern;
+class TMeldungen;
+class TStatusLeiste;
+class TZufall;
+struct TPorts;
 
 // The lucky number: the user seeds the random source with a number of their own, so the
 // next calculation is determined by it, the options, the history and the sheet.
 class TGlueckszahl
 {
 public:
-    explicit TGlueckszahl(TKern& kern) : m_kern(kern) {}
+    TGlueckszahl(TZufall& zufall, const TMeldungen& meldungen, TStatusLeiste& status, const TPorts& ports)
+        : m_zufall(zufall), m_meldungen(meldungen), m_status(status), m_ports(ports)
+    {}
 
     // Proposes a number, asks for the lucky number and seeds with it; a text that is no
     // 32-bit integer silently seeds from the clock instead.
@@ -17,5 +22,8 @@ public:
     void setzen(int glueckszahl);
 
 private:
-    TKern& m_kern;
+    TZufall& m_zufall;
+    const TMeldungen& m_meldungen;
+    TStatusLeiste& m_status;
+    const TPorts& m_ports;
 };

@@ -18,4 +18,6 @@ public:
 
     // A negative seed is used as its two's-complement bit pattern.
     void setzen(qint32 saat) { Zufallsstand = static_cast<quint32>(saat); }
+    // Seeds from a high-resolution counter's low bits.
+    void vonZaehler(qint64 zaehler) { Zufallsstand = static_cast<quint32>(zaehler); }
 };

@@ -1,13 +1,23 @@
 #pragma once
 
 struct TImportBericht;
-class TKern;
+struct TFormFelder;
+class THistorienQuelle;
+class TMeldungen;
+class TOptionen;
+class TScheinpruefung;
+class TStatusLeiste;
+struct TPorts;
 
 // The two buttons of the database page that exchange the history with CSV files.
 class TZiehungsAustausch
 {
 public:
-    explicit TZiehungsAustausch(TKern& kern) : m_kern(kern) {}
+    TZiehungsAustausch(TFormFelder& felder, THistorienQuelle& quelle, TOptionen& optionen, TScheinpruefung& pruefung,
+                       const TMeldungen& meldungen, TStatusLeiste& status, const TPorts& ports)
+        : m_felder(felder), m_quelle(quelle), m_optionen(optionen), m_pruefung(pruefung), m_meldungen(meldungen),
+          m_status(status), m_ports(ports)
+    {}
 
     // "Ziehungen importieren…" / "Aus einer Datei…": merges a CSV file into the history,
     // reports what it did, then selects the current draw again.
@@ -22,5 +32,11 @@ public:
 private:
     void berichten(const TImportBericht& bericht);
 
-    TKern& m_kern;
+    TFormFelder& m_felder;
+    THistorienQuelle& m_quelle;
+    TOptionen& m_optionen;
+    TScheinpruefung& m_pruefung;
+    const TMeldungen& m_meldungen;
+    TStatusLeiste& m_status;
+    const TPorts& m_ports;
 };

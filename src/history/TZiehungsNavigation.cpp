@@ -1,11 +1,16 @@
 #include "history/TZiehungsNavigation.h"
 
 #include "base/TDatum.h"
+#include "base/TFehler.h"
+#include "base/TFormFelder.h"
 #include "evaluation/TScheinpruefung.h"
+#include "generator/TOptionen.h"
+#include "generator/TSpielregeln.h"
+#include "history/THistorienQuelle.h"
 #include "history/TProzessSperre.h"
-#include "kern/TKern.h"
 #include "platform/IEreignisse.h"
 #include "platform/IZiehungsEingabe.h"
+#include "platform/TPorts.h"
 #include "platform/TSanduhr.h"
 
 #include <algorithm>
@@ -16,11 +21,11 @@ namespace {} // namespace
 
 void TZiehungsNavigation::gehe(int position, bool positionNachziehen)
 {
-    TFormFelder& f = m_kern.felder();
-    const QVector<TZiehung>& alle = m_kern.historie().ziehungen();
+    TFormFelder& f = m_felder;
+    const QVector<TZiehung>& alle = m_quelle.historie().ziehungen();
     if (alle.isEmpty()) {
         f.Position = 0;
-        m_kern.pruefung().Komplettcheck();
+        m_pruefung.Komplettcheck();
         return;
     }
     const qsizetype index = std::min<qsizetype>(std::max(position, 0), alle.size() - 1);
@@ -32,14 +37,14 @@ void TZiehungsNavigation::gehe(int position, bool positionNachziehen)
         f.Position = static_cast<int>(index);
         f.Zahl[6] = 0;
     }
-    m_kern.pruefung().ziehungZeigen(TScheinpruefung::TFormat::C);
-    m_kern.optionen().setDateTimePicker(TDatumsfeld::Enddatum, f.Datum1); // a date the picker refuses is ignored
-    m_kern.pruefung().Komplettcheck();
+    m_pruefung.ziehungZeigen(TScheinpruefung::TFormat::C);
+    m_optionen.setDateTimePicker(TDatumsfeld::Enddatum, f.Datum1); // a date the picker refuses is ignored
+    m_pruefung.Komplettcheck();
 }
 
 void TZiehungsNavigation::SpeedButton6Click()
 {
-    TFormFelder& f = m_kern.felder();
+    TFormFelder& f = m_felder;
     f.Position = f.Position - 1 < 1 ? 0 : f.Position - 1;
     // Past the end of the file the last record counts; Position keeps the stepped value.
     gehe(f.Position, false);
@@ -47,28 +52,28 @@ void TZiehungsNavigation::SpeedButton6Click()
 
 void TZiehungsNavigation::SpeedButton7Click()
 {
-    TFormFelder& f = m_kern.felder();
+    TFormFelder& f = m_felder;
     f.Position = f.Position < 0 ? 0 : f.Position + 1;
     gehe(f.Position, true);
 }
 
 void TZiehungsNavigation::BitBtn8Click()
 {
-    TFormFelder& f = m_kern.felder();
-    THistorie& historie = m_kern.historie();
+    TFormFelder& f = m_felder;
+    THistorie& historie = m_quelle.historie();
     const QVector<TZiehung> alle = historie.ziehungen();
     if (alle.isEmpty())
         throw TFehler(TZiehungsDatei::fehlerText(historie.pfad(), u"read past the end of the file"_s));
     // Said before the dialog: what the player types could not be stored.
     historie.unbeschaedigtPruefen();
 
-    const double gezeigt = TDatum::runden(m_kern.optionen().DateTimePicker(TDatumsfeld::Enddatum));
+    const double gezeigt = TDatum::runden(m_optionen.DateTimePicker(TDatumsfeld::Enddatum));
     auto treffer =
         std::find_if(alle.cbegin(), alle.cend(), [gezeigt](const TZiehung& z) { return z.Datum == gezeigt; });
     const TZiehung R = treffer != alle.cend() ? *treffer : alle.constLast();
     f.aktDatum = R.Datum;
 
-    const std::optional<TZiehung> eingabe = m_kern.ziehungsEingabe().zeigen(R, m_kern.regeln().SternMax());
+    const std::optional<TZiehung> eingabe = gesetzt(m_ports.ziehungsEingabe).zeigen(R, m_regeln.SternMax());
     if (eingabe) {
         TZiehung N = R; // Spiel77 and Super6 stay as they were
         N.Datum = TDatum::runden(eingabe->Datum);
@@ -111,16 +116,16 @@ void TZiehungsNavigation::BitBtn8Click()
         }
         historie.verwerfen();
     }
-    m_kern.optionen().setDateTimePicker(TDatumsfeld::Enddatum, f.aktDatum);
-    m_kern.pruefung().SpeedButton5Click();
+    m_optionen.setDateTimePicker(TDatumsfeld::Enddatum, f.aktDatum);
+    m_pruefung.SpeedButton5Click();
 }
 
 void TZiehungsNavigation::BitBtn4Click()
 {
     {
-        TSanduhr sanduhr(m_kern.ereignisse());
-        THistorie& historie = m_kern.historie();
-        const double datum = m_kern.felder().Datum1;
+        TSanduhr sanduhr(gesetzt(m_ports.ereignisse));
+        THistorie& historie = m_quelle.historie();
+        const double datum = m_felder.Datum1;
         TProzessSperre sperre(historie); // from the read to the write
         historie.verwerfen();
         // A rewrite from the sound records alone would drop the damaged ones unseen.
@@ -131,5 +136,5 @@ void TZiehungsNavigation::BitBtn4Click()
         historie.datei().neuSchreiben(rest);
         historie.verwerfen();
     }
-    m_kern.pruefung().SpeedButton5Click();
+    m_pruefung.SpeedButton5Click();
 }

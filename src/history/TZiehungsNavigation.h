@@ -1,15 +1,24 @@
 #pragma once
 
-class TKern;
+struct TFormFelder;
+class THistorienQuelle;
+class TOptionen;
+class TScheinpruefung;
+class TSpielregeln;
+struct TPorts;
 struct TZiehung;
 
 // Browsing and maintenance of the current draw: previous and next draw, manual entry of a
 // draw and deletion of the current one. Every change ends with the sheet check. File
-// failures throw TFehler; run the operations through TKern::ausfuehren.
+// failures throw TFehler; run the operations through the kernel's ausfuehren.
 class TZiehungsNavigation
 {
 public:
-    explicit TZiehungsNavigation(TKern& kern) : m_kern(kern) {}
+    TZiehungsNavigation(TFormFelder& felder, THistorienQuelle& quelle, TScheinpruefung& pruefung, TOptionen& optionen,
+                        const TSpielregeln& regeln, const TPorts& ports)
+        : m_felder(felder), m_quelle(quelle), m_pruefung(pruefung), m_optionen(optionen), m_regeln(regeln),
+          m_ports(ports)
+    {}
 
     // Previous draw; the first draw stays current.
     void SpeedButton6Click();
@@ -25,5 +34,10 @@ private:
     // Reads up to the record at Position (or the last one) and makes it the current draw.
     void gehe(int position, bool positionNachziehen);
 
-    TKern& m_kern;
+    TFormFelder& m_felder;
+    THistorienQuelle& m_quelle;
+    TScheinpruefung& m_pruefung;
+    TOptionen& m_optionen;
+    const TSpielregeln& m_regeln;
+    const TPorts& m_ports;
 };

@@ -26,43 +26,46 @@ TKern::TKern(const TOrte& orte, const TSpielregeln& regeln)
 {
     m_felder.Home = m_orte.Home;
     m_historie.setPfad(zahlenPfad());
+    // Built first: the sheet check and the search show prize classes through it.
+    m_gewinne = std::make_unique<TGewinnanzeige>(m_orte, m_meldungen, m_optionen);
     m_pruefung = std::make_unique<TScheinpruefung>(*this);
-    m_austausch = std::make_unique<TZiehungsAustausch>(*this);
-    m_statistik = std::make_unique<TStatistiken>(*this);
-    m_navigation = std::make_unique<TZiehungsNavigation>(*this);
-    m_tippDateien = std::make_unique<TTippDateien>(*this);
+    m_austausch = std::make_unique<TZiehungsAustausch>(m_felder, m_quelle, m_optionen, *m_pruefung, m_meldungen,
+                                                       m_status, m_ports);
+    m_statistik = std::make_unique<TStatistiken>(m_felder, m_quelle, m_optionen, m_diagramm, m_oberflaeche, *m_pruefung,
+                                                 m_schein, m_regeln, m_meldungen, m_ports);
+    m_navigation =
+        std::make_unique<TZiehungsNavigation>(m_felder, m_quelle, *m_pruefung, m_optionen, m_regeln, m_ports);
+    m_tippDateien = std::make_unique<TTippDateien>(m_schein, *m_pruefung, m_felder, m_optionen, m_ports);
     m_zahlenwahl = std::make_unique<TZahlenwahl>(m_felder, m_meldungen, m_zufall, m_ports);
     m_reihenEdit =
         std::make_unique<TReihenEdit>(*m_zahlenwahl, m_schein, *m_pruefung, m_regeln, m_zufall, m_meldungen, m_ports);
     m_start = std::make_unique<TStart>(*this);
-    m_glueckszahl = std::make_unique<TGlueckszahl>(*this);
+    m_glueckszahl = std::make_unique<TGlueckszahl>(m_zufall, m_meldungen, m_status, m_ports);
     m_aktualisierung = std::make_unique<TAktualisierung>(*this);
     m_warenkorb = std::make_unique<TWarenkorb>(m_optionen, m_schein, m_meldungen, m_status, m_ports);
     m_weblinks = std::make_unique<TWeblinks>(m_meldungen, m_ports);
     m_automat = std::make_unique<TAutomat>(*this);
     m_berechnung = std::make_unique<TBerechnung>(*this);
-    m_suche = std::make_unique<TSuche>(*this);
+    m_suche = std::make_unique<TSuche>(m_felder, m_quelle, m_optionen, m_schein, m_diagramm, *m_pruefung, *m_gewinne,
+                                       m_meldungen, m_status, m_ports);
     m_analyse = std::make_unique<TAnalyse>(*this);
     m_tippListe = std::make_unique<TTippListe>(m_felder, m_optionen, m_schein, m_meldungen, m_status, m_ports);
     m_sprachen = std::make_unique<TSprachen>(m_felder, m_orte, m_optionen, m_meldungen, m_oberflaeche, m_ports, [this] {
         m_pruefung->ziehungNeuZeigen();
         m_diagramm.titelNeuSchreiben();
     });
-    m_gewinne = std::make_unique<TGewinnanzeige>(m_orte, m_meldungen, m_optionen);
 }
 
 TKern::~TKern() = default;
 
 THistorie& TKern::historie()
 {
-    if (m_historie.pfad() != zahlenPfad())
-        m_historie.setPfad(zahlenPfad());
-    return m_historie;
+    return m_quelle.historie();
 }
 
 void TKern::zufallVonUhr()
 {
-    m_zufall.Zufallsstand = static_cast<quint32>(uhr().zaehler());
+    m_zufall.vonZaehler(uhr().zaehler());
 }
 
 void TKern::UpDown7Changing()

@@ -10,6 +10,7 @@
 #include "generator/TOptionen.h"
 #include "generator/TSpielregeln.h"
 #include "generator/TZufall.h"
+#include "history/THistorienQuelle.h"
 #include "history/TZiehungsDatei.h"
 #include "platform/IDialoge.h"
 #include "platform/TPorts.h"
@@ -68,7 +69,7 @@ public:
 
     // The history file Home + ZahlenFile, held in memory between reads.
     THistorie& historie();
-    QString zahlenPfad() const { return m_felder.Home + m_felder.ZahlenFile; }
+    QString zahlenPfad() const { return m_quelle.pfad(); }
 
     const TPorts& ports() const { return m_ports; }
     void setPorts(const TPorts& ports) { m_ports = ports; }
@@ -157,6 +158,7 @@ private:
     TOberflaeche m_oberflaeche;
     TMitgefuehrt m_mitgefuehrt;
     THistorie m_historie;
+    THistorienQuelle m_quelle{m_historie, m_felder};
     TPorts m_ports;
     IEinstellungsSpeicher* m_speicher = nullptr;
 

@@ -3,9 +3,13 @@
 #include "base/TDateiSchreiber.h"
 #include "base/TDatum.h"
 #include "base/TFehler.h"
+#include "base/TFormFelder.h"
 #include "base/TTextZeilen.h"
 #include "evaluation/TScheinpruefung.h"
-#include "kern/TKern.h"
+#include "generator/TOptionen.h"
+#include "platform/IDialoge.h"
+#include "platform/TPorts.h"
+#include "sheet/TTippSchein.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,11 +18,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-TDateiDialog tippDialog(const TKern& kern, const QString& name)
+TDateiDialog tippDialog(const TFormFelder& felder, const QString& name)
 {
     TDateiDialog d;
     // The program's own folder, or the user's data folder where that is not writable.
-    d.ordner = kern.felder().Home;
+    d.ordner = felder.Home;
     d.name = name;
     d.filter = u"Tippdatei|*.zlt"_s;
     d.endung = u"zlt"_s;
@@ -36,7 +40,7 @@ QString TTippDateien::vorgabeName(double datum)
 
 QByteArray TTippDateien::inhalt() const
 {
-    const TTippSchein& schein = m_kern.schein();
+    const TTippSchein& schein = m_schein;
     QString text;
     for (int r = 1; r <= TTippSchein::Reihen; ++r) {
         if (schein.zelle(r, 0).isEmpty())
@@ -66,7 +70,7 @@ std::array<QString, 7> TTippDateien::zerlegen(const QString& zeile)
 
 void TTippDateien::einlesen(const QStringList& zeilen)
 {
-    TTippSchein& schein = m_kern.schein();
+    TTippSchein& schein = m_schein;
     for (int r = 1; r <= TTippSchein::Reihen; ++r) {
         const std::array<QString, 7> felder = zerlegen(r <= zeilen.size() ? zeilen.at(r - 1) : QString());
         for (int s = 0; s < TTipp::Zellen; ++s)
@@ -76,8 +80,8 @@ void TTippDateien::einlesen(const QStringList& zeilen)
 
 void TTippDateien::SpeedButton15Click()
 {
-    const QString name = vorgabeName(m_kern.optionen().DateTimePicker(TDatumsfeld::Enddatum));
-    const std::optional<QString> pfad = m_kern.dialoge().dateiSpeichern(tippDialog(m_kern, name));
+    const QString name = vorgabeName(m_optionen.DateTimePicker(TDatumsfeld::Enddatum));
+    const std::optional<QString> pfad = gesetzt(m_ports.dialoge).dateiSpeichern(tippDialog(m_felder, name));
     if (!pfad)
         return;
     TDateiSchreiber::ersetzen(*pfad, inhalt());
@@ -85,16 +89,16 @@ void TTippDateien::SpeedButton15Click()
 
 void TTippDateien::SpeedButton16Click()
 {
-    const std::optional<QString> pfad = m_kern.dialoge().dateiOeffnen(tippDialog(m_kern, QString()));
+    const std::optional<QString> pfad = gesetzt(m_ports.dialoge).dateiOeffnen(tippDialog(m_felder, QString()));
     if (pfad)
         laden(*pfad);
     else
-        m_kern.pruefung().SpeedButton5Click();
+        m_pruefung.SpeedButton5Click();
 }
 
 void TTippDateien::laden(const QString& pfad)
 {
-    m_kern.schein().SpeedButton11Click();
+    m_schein.SpeedButton11Click();
     QFile datei(pfad);
     if (!datei.open(QIODevice::ReadOnly))
         throw TFehler(QDir::toNativeSeparators(pfad) + u": "_s + datei.errorString());
@@ -102,5 +106,5 @@ void TTippDateien::laden(const QString& pfad)
     if (datei.error() != QFileDevice::NoError)
         throw TFehler(QDir::toNativeSeparators(pfad) + u": "_s + datei.errorString());
     einlesen(TTextZeilen::zeilen(bytes));
-    m_kern.pruefung().SpeedButton5Click();
+    m_pruefung.SpeedButton5Click();
 }

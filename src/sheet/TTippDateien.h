@@ -6,14 +6,21 @@
 
 #include <array>
 
-class TKern;
+struct TFormFelder;
+class TOptionen;
+class TScheinpruefung;
+class TTippSchein;
+struct TPorts;
 
 // Tip files (*.zlt): one line "N1,N2,N3,N4,N5,S1,S2" per row whose N1 is filled. Saving and
 // loading go through the file dialogs; file failures throw TFehler.
 class TTippDateien
 {
 public:
-    explicit TTippDateien(TKern& kern) : m_kern(kern) {}
+    TTippDateien(TTippSchein& schein, TScheinpruefung& pruefung, const TFormFelder& felder, const TOptionen& optionen,
+                 const TPorts& ports)
+        : m_schein(schein), m_pruefung(pruefung), m_felder(felder), m_optionen(optionen), m_ports(ports)
+    {}
 
     // Saves the sheet under a name the user picks (proposed: the next draw date).
     void SpeedButton15Click();
@@ -36,5 +43,9 @@ public:
     static std::array<QString, 7> zerlegen(const QString& zeile);
 
 private:
-    TKern& m_kern;
+    TTippSchein& m_schein;
+    TScheinpruefung& m_pruefung;
+    const TFormFelder& m_felder;
+    const TOptionen& m_optionen;
+    const TPorts& m_ports;
 };

@@ -6,7 +6,16 @@
 
 #include <array>
 
-class TKern;
+class TDiagramm;
+struct TFormFelder;
+class THistorienQuelle;
+class TMeldungen;
+class TOberflaeche;
+class TOptionen;
+class TScheinpruefung;
+class TSpielregeln;
+class TTippSchein;
+struct TPorts;
 struct TZiehung;
 
 // The statistics behind the chart page's buttons: each computes its counts over the date
@@ -16,7 +25,12 @@ struct TZiehung;
 class TStatistiken
 {
 public:
-    explicit TStatistiken(TKern& kern) : m_kern(kern) {}
+    TStatistiken(TFormFelder& felder, THistorienQuelle& quelle, TOptionen& optionen, TDiagramm& diagramm,
+                 TOberflaeche& oberflaeche, TScheinpruefung& pruefung, const TTippSchein& schein,
+                 const TSpielregeln& regeln, const TMeldungen& meldungen, const TPorts& ports)
+        : m_felder(felder), m_quelle(quelle), m_optionen(optionen), m_diagramm(diagramm), m_oberflaeche(oberflaeche),
+          m_pruefung(pruefung), m_schein(schein), m_regeln(regeln), m_meldungen(meldungen), m_ports(ports)
+    {}
 
     // The chart page of the main window.
     static QString Diagrammseite();
@@ -61,5 +75,14 @@ private:
     // Bars 1..bis, coloured by prime numbers or in the series' colour.
     void balken(const TZaehlung& z, bool zahlFarben);
 
-    TKern& m_kern;
+    TFormFelder& m_felder;
+    THistorienQuelle& m_quelle;
+    TOptionen& m_optionen;
+    TDiagramm& m_diagramm;
+    TOberflaeche& m_oberflaeche;
+    TScheinpruefung& m_pruefung;
+    const TTippSchein& m_schein;
+    const TSpielregeln& m_regeln;
+    const TMeldungen& m_meldungen;
+    const TPorts& m_ports;
 };

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "base/TFormFelder.h"
+#include "history/TZiehungsDatei.h"
+
+// The history file that the fields name (Home + ZahlenFile), held in memory between reads.
+// Home or the file name may change at any time (a moved data folder, a test's own file), so
+// the path is compared at every use instead of being fixed once.
+class THistorienQuelle
+{
+public:
+    THistorienQuelle(THistorie& historie, const TFormFelder& felder) : m_historie(historie), m_felder(felder) {}
+
+    THistorie& historie()
+    {
+        if (m_historie.pfad() != pfad())
+            m_historie.setPfad(pfad());
+        return m_historie;
+    }
+    QString pfad() const { return m_felder.Home + m_felder.ZahlenFile; }
+
+private:
+    THistorie& m_historie;
+    const TFormFelder& m_felder;
+};
