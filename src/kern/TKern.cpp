@@ -26,7 +26,13 @@ TKern::TKern(const TOrte& orte, const TSpielregeln& regeln)
 {
     m_felder.Home = m_orte.Home;
     m_historie.setPfad(zahlenPfad());
-    // Built first: the sheet check and the search show prize classes through it.
+    // The sheet check and the update write dates in the language's locale; the callback only
+    // runs on a later language switch, when the sheet check exists.
+    m_sprachen = std::make_unique<TSprachen>(m_felder, m_orte, m_optionen, m_meldungen, m_oberflaeche, m_ports, [this] {
+        m_pruefung->ziehungNeuZeigen();
+        m_diagramm.titelNeuSchreiben();
+    });
+    // Built early: the sheet check and the search show prize classes through it.
     m_gewinne = std::make_unique<TGewinnanzeige>(m_orte, m_meldungen, m_optionen);
     m_pruefung = std::make_unique<TScheinpruefung>(*this);
     m_austausch = std::make_unique<TZiehungsAustausch>(m_felder, m_quelle, m_optionen, *m_pruefung, m_meldungen,
@@ -50,10 +56,6 @@ TKern::TKern(const TOrte& orte, const TSpielregeln& regeln)
                                        m_meldungen, m_status, m_ports);
     m_analyse = std::make_unique<TAnalyse>(*this);
     m_tippListe = std::make_unique<TTippListe>(m_felder, m_optionen, m_schein, m_meldungen, m_status, m_ports);
-    m_sprachen = std::make_unique<TSprachen>(m_felder, m_orte, m_optionen, m_meldungen, m_oberflaeche, m_ports, [this] {
-        m_pruefung->ziehungNeuZeigen();
-        m_diagramm.titelNeuSchreiben();
-    });
 }
 
 TKern::~TKern() = default;

@@ -69,6 +69,7 @@ public:
 
     // The history file Home + ZahlenFile, held in memory between reads.
     THistorie& historie();
+    THistorienQuelle& quelle() { return m_quelle; }
     QString zahlenPfad() const { return m_quelle.pfad(); }
 
     const TPorts& ports() const { return m_ports; }
