@@ -76,3 +76,15 @@ QStringList ohneGeld(const QStringList& bericht)
             return bericht.mid(0, i);
     return bericht;
 }
+
+TZahlenpool TTestKern::zahlenpool()
+{
+    TKern& k = kern();
+    return {k.optionen(), k.statistik(), k.zahlenwahl(), k.oberflaeche(), k.status(), k.meldungen(), k.ports()};
+}
+
+TReihengenerator TTestKern::reihengenerator()
+{
+    TKern& k = kern();
+    return {k.felder(), k.quelle(), k.optionen(), k.zufall(), k.regeln(), k.statistik(), k.diagramm(), k.meldungen()};
+}

@@ -2,6 +2,8 @@
 
 #include "referenz/TTestPorts.h"
 
+#include "generator/TReihengenerator.h"
+#include "generator/TZahlenpool.h"
 #include "history/TZiehung.h"
 #include "kern/TKern.h"
 #include "shell/TSpeicherImSpeicher.h"
@@ -24,6 +26,10 @@ public:
     // The settings store the core starts with: empty, in memory.
     TSpeicherImSpeicher& speicher() { return m_speicher; }
     QString home() const { return m_kern->felder().Home; }
+
+    // A pool and a row generator on this core's parts, as the calculation builds its own.
+    TZahlenpool zahlenpool();
+    TReihengenerator reihengenerator();
 
     // Writes the history file of Home.
     void historieSchreiben(const QVector<TZiehung>& ziehungen);

@@ -1,14 +1,20 @@
 #include "evaluation/TScheinpruefung.h"
 
 #include "base/TDatum.h"
+#include "base/TMeldungen.h"
+#include "base/TOberflaeche.h"
+#include "base/TOrte.h"
+#include "base/TStatusLeiste.h"
 #include "base/TZahlText.h"
-#include "evaluation/TAnalyse.h"
 #include "evaluation/TGewinnanzeige.h"
 #include "evaluation/TReihenTreffer.h"
+#include "generator/TOptionen.h"
+#include "history/THistorienQuelle.h"
 #include "history/TProzessSperre.h"
-#include "kern/TKern.h"
 #include "platform/IDialoge.h"
 #include "platform/IKlang.h"
+#include "platform/TPorts.h"
+#include "sheet/TTippSchein.h"
 #include "shell/TSprachen.h"
 
 #include <algorithm>
@@ -30,7 +36,7 @@ TScheinpruefung::TReihenZahlen TScheinpruefung::zahlenAus(const std::array<QStri
 
 void TScheinpruefung::Zettelcheck(const TReihenZahlen& reihe)
 {
-    TFormFelder& f = m_kern.felder();
+    TFormFelder& f = m_felder;
     // One counting rule for the hit marks, the hit label and the winning class.
     const TReihenTreffer t =
         TReihenTreffer::zaehlen(reihe, {f.Zahl[1], f.Zahl[2], f.Zahl[3], f.Zahl[4], f.Zahl[5], f.Zahl[7], f.Zahl[8]});
@@ -43,7 +49,7 @@ void TScheinpruefung::Zettelcheck(const TReihenZahlen& reihe)
 
 void TScheinpruefung::Komplettcheck(int offeneReihe)
 {
-    TFormFelder& f = m_kern.felder();
+    TFormFelder& f = m_felder;
     // All eight lines are cleared; a damaged draw that repeats a number once reached the
     // last line, which must not add up across checks.
     for (int h = 0; h <= 7; ++h)
@@ -52,8 +58,8 @@ void TScheinpruefung::Komplettcheck(int offeneReihe)
     if (!f.sortieren)
         return;
 
-    TTippSchein& schein = m_kern.schein();
-    TGewinnanzeige& anzeige = m_kern.gewinne();
+    TTippSchein& schein = m_schein;
+    TGewinnanzeige& anzeige = m_gewinne;
     const QDate datum = TDatum::nach(f.Datum1);
     const std::array<int, 7> ziehung{f.Zahl[1], f.Zahl[2], f.Zahl[3], f.Zahl[4], f.Zahl[5], f.Zahl[7], f.Zahl[8]};
     QList<TReihenGewinn> gewinne;
@@ -104,7 +110,7 @@ void TScheinpruefung::Komplettcheck(int offeneReihe)
         const bool gewinnt = f.Gewinn >= 2 || (f.Gewinn == 1 && sterne == 2);
         schein.setTreffer(r, text, gewinnt);
         if (gewinnt)
-            m_kern.klang().spielen(m_kern.orte().mitgeliefert(f.SoundName));
+            gesetzt(m_ports.klang).spielen(m_orte.mitgeliefert(f.SoundName));
         schein.setFarbe(r, TTippSchein::S1, f.Zusatz ? TZellFarbe::Limette : TZellFarbe::Fenster);
         schein.setFarbe(r, TTippSchein::S2, f.Super ? TZellFarbe::Limette : TZellFarbe::Fenster);
 
@@ -121,9 +127,9 @@ void TScheinpruefung::Komplettcheck(int offeneReihe)
 
     // The summary replaces only an earlier summary, never another message of the status bar;
     // an analysis keeps its progress line there.
-    if (m_kern.analyse().laeuft())
+    if (m_analyseLaeuft())
         return;
-    TStatusLeiste& status = m_kern.status();
+    TStatusLeiste& status = m_status;
     const QString zusammenfassung = anzeige.zusammenfassung(gewinne);
     // A cell just refused keeps its reason in view for this check: the player must learn why
     // the typed number went.
@@ -140,20 +146,20 @@ void TScheinpruefung::Komplettcheck(int offeneReihe)
 
 void TScheinpruefung::Edit1Exit(int offeneReihe)
 {
-    if (m_kern.felder().sortieren)
+    if (m_felder.sortieren)
         Komplettcheck(offeneReihe);
 }
 
 bool TScheinpruefung::zelleVerlassen(int r, int spalte, const QString& vorher)
 {
-    TTippSchein& schein = m_kern.schein();
+    TTippSchein& schein = m_schein;
     // A cell the player did not change keeps what it holds: a tip file may repeat a number.
     if (schein.zelle(r, spalte) == vorher || !schein.wiederholt(r, spalte))
         return false;
     const QString zahl = schein.zelle(r, spalte);
     schein.setZelle(r, spalte, vorher);
-    m_abgelehnt = m_kern.Meldung(140).arg(zahl).arg(r);
-    m_kern.status().setPanel(1, m_abgelehnt);
+    m_abgelehnt = m_meldungen.Meldung(140).arg(zahl).arg(r);
+    m_status.setPanel(1, m_abgelehnt);
     return true;
 }
 
@@ -173,17 +179,17 @@ QString TScheinpruefung::ziehungsZeile(double datum, const std::array<int, 8>& z
 
 void TScheinpruefung::ziehungZeigen(TFormat format)
 {
-    const TFormFelder& f = m_kern.felder();
+    const TFormFelder& f = m_felder;
     std::array<int, 8> zahl{};
     int summe = 0;
     for (int i = 1; i <= 8; ++i)
         zahl[static_cast<size_t>(i - 1)] = f.Zahl[i];
     for (int i = 1; i <= 6; ++i)
         summe += f.Zahl[i];
-    TOberflaeche& o = m_kern.oberflaeche();
-    o.setText(u"Label29"_s, ziehungsZeile(f.Datum1, zahl, format, m_kern.sprachen().gebietsschema()));
+    TOberflaeche& o = m_oberflaeche;
+    o.setText(u"Label29"_s, ziehungsZeile(f.Datum1, zahl, format, m_sprachen.gebietsschema()));
     m_format = format;
-    o.setText(u"Label13"_s, m_kern.Meldung(8) + QString::number(summe));
+    o.setText(u"Label13"_s, m_meldungen.Meldung(8) + QString::number(summe));
     o.setText(u"Label35"_s, o.text(u"Label29"_s));
 }
 
@@ -195,10 +201,10 @@ void TScheinpruefung::ziehungNeuZeigen()
 
 void TScheinpruefung::SpeedButton5Click()
 {
-    TFormFelder& f = m_kern.felder();
-    THistorie& historie = m_kern.historie();
+    TFormFelder& f = m_felder;
+    THistorie& historie = m_quelle.historie();
     if (!historie.datei().existiert()) {
-        m_kern.dialoge().meldung(m_kern.Meldung(17));
+        gesetzt(m_ports.dialoge).meldung(m_meldungen.Meldung(17));
         {
             TProzessSperre sperre(historie);
             historie.datei().anlegen();
@@ -207,7 +213,7 @@ void TScheinpruefung::SpeedButton5Click()
         return;
     }
     const QVector<TZiehung>& alle = historie.ziehungen();
-    const double ziel = TDatum::runden(m_kern.optionen().DateTimePicker(TDatumsfeld::Enddatum));
+    const double ziel = TDatum::runden(m_optionen.DateTimePicker(TDatumsfeld::Enddatum));
     f.aktDatum = ziel;
 
     const qsizetype anzahl = alle.size();
@@ -237,7 +243,7 @@ void TScheinpruefung::SpeedButton5Click()
             ziehungZeigen(gefunden == 0 ? TFormat::A : TFormat::B);
         }
     }
-    m_kern.optionen().setDateTimePicker(TDatumsfeld::Enddatum, f.Datum1); // a date the picker refuses is ignored
-    m_kern.oberflaeche().setText(u"Label35"_s, m_kern.oberflaeche().text(u"Label29"_s));
+    m_optionen.setDateTimePicker(TDatumsfeld::Enddatum, f.Datum1); // a date the picker refuses is ignored
+    m_oberflaeche.setText(u"Label35"_s, m_oberflaeche.text(u"Label29"_s));
     Komplettcheck();
 }

@@ -6,16 +6,35 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <optional>
 
-class TKern;
+struct TFormFelder;
+class TGewinnanzeige;
+class THistorienQuelle;
+class TMeldungen;
+class TOberflaeche;
+class TOptionen;
+struct TOrte;
+class TSprachen;
+class TStatusLeiste;
+class TTippSchein;
+struct TPorts;
 
 // The check of the tip sheet against the current draw: the shared row comparison
 // Zettelcheck, the check of all twelve rows, and the selection of the current draw.
 class TScheinpruefung
 {
 public:
-    explicit TScheinpruefung(TKern& kern) : m_kern(kern) {}
+    // `analyseLaeuft` tells whether an analysis holds the status bar for its progress line.
+    TScheinpruefung(TFormFelder& felder, THistorienQuelle& quelle, TOptionen& optionen, TTippSchein& schein,
+                    TOberflaeche& oberflaeche, TStatusLeiste& status, TGewinnanzeige& gewinne,
+                    const TSprachen& sprachen, const TOrte& orte, const TMeldungen& meldungen, const TPorts& ports,
+                    std::function<bool()> analyseLaeuft)
+        : m_felder(felder), m_quelle(quelle), m_optionen(optionen), m_schein(schein), m_oberflaeche(oberflaeche),
+          m_status(status), m_gewinne(gewinne), m_sprachen(sprachen), m_orte(orte), m_meldungen(meldungen),
+          m_ports(ports), m_analyseLaeuft(std::move(analyseLaeuft))
+    {}
 
     // Compares one row (the texts of N1-N5, S1, S2) with the current draw Zahl and sets
     // Gewinn, Treffer, Zusatz and Super. The first text that is not a whole number ends
@@ -56,7 +75,18 @@ public:
     void ziehungNeuZeigen();
 
 private:
-    TKern& m_kern;
+    TFormFelder& m_felder;
+    THistorienQuelle& m_quelle;
+    TOptionen& m_optionen;
+    TTippSchein& m_schein;
+    TOberflaeche& m_oberflaeche;
+    TStatusLeiste& m_status;
+    TGewinnanzeige& m_gewinne;
+    const TSprachen& m_sprachen;
+    const TOrte& m_orte;
+    const TMeldungen& m_meldungen;
+    const TPorts& m_ports;
+    std::function<bool()> m_analyseLaeuft;
     QString m_zusammenfassung; // the status bar's summary of the last check
     QString m_abgelehnt;       // the reason of a cell refused since the last check
     TGewinnBilanz m_bilanz;

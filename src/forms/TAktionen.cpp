@@ -49,7 +49,10 @@ QStringList TAktionen::verbinden(QWidget* form1, TKern& kern)
     // The import button opens its menu; its items do the work.
     an(u"ImportDatei1"_s, [](TKern& k) { k.austausch().BitBtn20Click(); });
     an(u"ImportAdresse1"_s, [](TKern& k) { k.austausch().ImportAdresse1Click(); });
-    an(u"ImportQuoten1"_s, [](TKern& k) { TQuotenImport::ImportQuoten1Click(k); });
+    an(u"ImportQuoten1"_s, [](TKern& k) {
+        TQuotenImport::ImportQuoten1Click(k.dialoge(), k.orte(), k.felder().Home, k.meldungen(), k.gewinne(),
+                                          k.pruefung());
+    });
     an(u"BitBtn21"_s, [](TKern& k) { k.austausch().BitBtn21Click(); });
 
     // The tip sheet.

@@ -1,11 +1,20 @@
 #include "generator/TBerechnung.h"
 
 #include "base/TDatum.h"
+#include "base/TFehler.h"
+#include "base/TFormFelder.h"
+#include "base/TMeldungen.h"
+#include "base/TOberflaeche.h"
+#include "base/TStatusLeiste.h"
 #include "base/TZahlText.h"
 #include "evaluation/TScheinpruefung.h"
-#include "kern/TKern.h"
+#include "generator/TOptionen.h"
+#include "history/THistorienQuelle.h"
+#include "platform/IDialoge.h"
 #include "platform/IEreignisse.h"
 #include "platform/IZahlenwahlDialog.h"
+#include "platform/TPorts.h"
+#include "sheet/TTippSchein.h"
 
 #include <QFileInfo>
 
@@ -24,19 +33,27 @@ constexpr qint64 ZeileJeMillisekunden = 15;
 
 } // namespace
 
-TBerechnung::TBerechnung(TKern& kern) : m_kern(kern), m_pool(kern), m_generator(kern)
+TBerechnung::TBerechnung(TFormFelder& felder, THistorienQuelle& quelle, TOptionen& optionen, TZufall& zufall,
+                         const TSpielregeln& regeln, TTippSchein& schein, TDiagramm& diagramm,
+                         TOberflaeche& oberflaeche, TStatusLeiste& status, TStatistiken& statistik,
+                         TZahlenwahl& zahlenwahl, TScheinpruefung& pruefung, const TMeldungen& meldungen,
+                         const TPorts& ports)
+    : m_felder(felder), m_quelle(quelle), m_optionen(optionen), m_schein(schein), m_oberflaeche(oberflaeche),
+      m_status(status), m_pruefung(pruefung), m_meldungen(meldungen), m_ports(ports),
+      m_pool(optionen, statistik, zahlenwahl, oberflaeche, status, meldungen, ports),
+      m_generator(felder, quelle, optionen, zufall, regeln, statistik, diagramm, meldungen)
 {
-    connect(&m_kern.oberflaeche(), &TOberflaeche::textGeaendert, this, [this](const QString& name) {
+    connect(&m_oberflaeche, &TOberflaeche::textGeaendert, this, [this](const QString& name) {
         if (name == Knopf)
             m_knopfGeprueft = false;
     });
-    connect(&m_kern.meldungen(), &TMeldungen::geaendert, this, [this] { m_knopfGeprueft = false; });
+    connect(&m_meldungen, &TMeldungen::geaendert, this, [this] { m_knopfGeprueft = false; });
 }
 
 bool TBerechnung::laeuftNoch()
 {
     if (!m_knopfGeprueft) {
-        m_knopfZeigtStoppen = m_kern.oberflaeche().text(Knopf) == m_kern.Meldung(20);
+        m_knopfZeigtStoppen = m_oberflaeche.text(Knopf) == m_meldungen.Meldung(20);
         m_knopfGeprueft = true;
     }
     return m_knopfZeigtStoppen;
@@ -47,16 +64,16 @@ void TBerechnung::sanduhr(bool an)
     if (m_sanduhr == an)
         return;
     m_sanduhr = an;
-    m_kern.ereignisse().sanduhr(an);
+    gesetzt(m_ports.ereignisse).sanduhr(an);
 }
 
 void TBerechnung::Label28Click()
 {
-    TFormFelder& f = m_kern.felder();
-    TOberflaeche& o = m_kern.oberflaeche();
+    TFormFelder& f = m_felder;
+    TOberflaeche& o = m_oberflaeche;
     if (f.Tippsberechnen.isEmpty())
         f.Tippsberechnen = o.text(Knopf);
-    if (o.text(Knopf) == m_kern.Meldung(20)) {
+    if (o.text(Knopf) == m_meldungen.Meldung(20)) {
         o.setText(Knopf, f.Tippsberechnen);
         return;
     }
@@ -64,7 +81,7 @@ void TBerechnung::Label28Click()
     // run inside the first and spoil both; it is ignored.
     if (m_aktiv)
         return;
-    o.setText(Knopf, m_kern.Meldung(20));
+    o.setText(Knopf, m_meldungen.Meldung(20));
     m_aktiv = true;
     try {
         rechnen();
@@ -80,7 +97,7 @@ void TBerechnung::berechnen(int tippanzahl)
 {
     if (m_aktiv)
         return;
-    m_kern.optionen().setUpDown(8, tippanzahl);
+    m_optionen.setUpDown(8, tippanzahl);
     Label28Click();
 }
 
@@ -99,18 +116,18 @@ std::optional<QString> TBerechnung::ohneZiehungen(const QVector<TZiehung>& alle,
 
 void TBerechnung::rechnen()
 {
-    TFormFelder& f = m_kern.felder();
-    TOptionen& o = m_kern.optionen();
+    TFormFelder& f = m_felder;
+    TOptionen& o = m_optionen;
     // With no draw to count every statistic is 0, and rows would be made up from nothing:
     // the run ends before it changes anything. A missing file holds no draw; anything else in
     // its place is read and fails with its own error.
-    const bool vorhanden = QFileInfo::exists(m_kern.historie().datei().pfad());
-    if (const auto grund = ohneZiehungen(vorhanden ? m_kern.historie().ziehungen() : QVector<TZiehung>(),
+    const bool vorhanden = QFileInfo::exists(m_quelle.historie().datei().pfad());
+    if (const auto grund = ohneZiehungen(vorhanden ? m_quelle.historie().ziehungen() : QVector<TZiehung>(),
                                          o.DateTimePicker(TDatumsfeld::Statistikbeginn),
-                                         o.DateTimePicker(TDatumsfeld::Enddatum), m_kern.meldungen())) {
+                                         o.DateTimePicker(TDatumsfeld::Enddatum), m_meldungen)) {
         vorzeitigBeenden();
-        m_kern.status().setPanel(1, *grund);
-        m_kern.dialoge().fehler(*grund);
+        m_status.setPanel(1, *grund);
+        gesetzt(m_ports.dialoge).fehler(*grund);
         return;
     }
     m_inReihen = false;
@@ -127,13 +144,13 @@ void TBerechnung::rechnen()
     sanduhr(true);
 
     m_ziehungen =
-        TLetzteZiehungen::ausHistorie(m_kern.historie().ziehungen(), o.DateTimePicker(TDatumsfeld::Enddatum), f.Zahl);
+        TLetzteZiehungen::ausHistorie(m_quelle.historie().ziehungen(), o.DateTimePicker(TDatumsfeld::Enddatum), f.Zahl);
     // The current draw at the end date, which the header shows and the sheet is checked against.
-    m_kern.pruefung().SpeedButton5Click();
+    m_pruefung.SpeedButton5Click();
     m_gezeigtDatum = f.Datum1;
     m_gezeigtZahl = f.Zahl;
     m_gezeigtGesichert = true;
-    m_kern.schein().SpeedButton11Click();
+    m_schein.SpeedButton11Click();
     m_Scheinzahlen.fuellen(0);
     m_pool.leeren();
 
@@ -141,7 +158,7 @@ void TBerechnung::rechnen()
     if (o.CheckBox(TSchalter::Kontrollliste)) {
         m_pool.dialogVorbereiten();
         sanduhr(false);
-        const TDialogErgebnis ergebnis = m_kern.zahlenwahlDialog().zeigen();
+        const TDialogErgebnis ergebnis = gesetzt(m_ports.zahlenwahl).zeigen();
         if (ergebnis == TDialogErgebnis::Rechnen) {
             m_pool.ListeUebernehmen();
         } else if (ergebnis != TDialogErgebnis::Ok) {
@@ -153,7 +170,7 @@ void TBerechnung::rechnen()
     // numbers would repeat for ever.
     const int verschiedene = m_pool.verschiedene();
     if (verschiedene < 5) {
-        m_kern.status().setPanel(1, m_kern.Meldung(verschiedene == 0 ? 80 : 81));
+        m_status.setPanel(1, m_meldungen.Meldung(verschiedene == 0 ? 80 : 81));
         vorzeitigBeenden();
         return;
     }
@@ -163,21 +180,21 @@ void TBerechnung::rechnen()
     m_generator.diagrammNachziehen();
     f.sortieren = true;
     gezeigteZiehungZurueck();
-    m_kern.pruefung().Komplettcheck();
+    m_pruefung.Komplettcheck();
     sanduhr(false);
-    m_kern.status().setPanel(1, m_kern.Meldung(f.Lauf < f.LaufMax ? 30 : 29));
+    m_status.setPanel(1, m_meldungen.Meldung(f.Lauf < f.LaufMax ? 30 : 29));
     optionenZurueck();
-    m_kern.ereignisse().neuZeichnen();
+    gesetzt(m_ports.ereignisse).neuZeichnen();
     f.Berechnunglaeuft = false;
     m_inReihen = false;
-    m_kern.oberflaeche().setText(Knopf, f.Tippsberechnen);
+    m_oberflaeche.setText(Knopf, f.Tippsberechnen);
 }
 
 void TBerechnung::gezeigteZiehungZurueck()
 {
     if (!m_gezeigtGesichert)
         return;
-    TFormFelder& f = m_kern.felder();
+    TFormFelder& f = m_felder;
     f.Datum1 = m_gezeigtDatum;
     f.Zahl = m_gezeigtZahl;
     m_gezeigtGesichert = false;
@@ -187,22 +204,22 @@ void TBerechnung::vorzeitigBeenden()
 {
     gezeigteZiehungZurueck();
     sanduhr(false);
-    m_kern.oberflaeche().setText(Knopf, m_kern.felder().Tippsberechnen);
-    m_kern.felder().sortieren = true;
+    m_oberflaeche.setText(Knopf, m_felder.Tippsberechnen);
+    m_felder.sortieren = true;
 }
 
 void TBerechnung::reihenPhase()
 {
-    TFormFelder& f = m_kern.felder();
-    TOptionen& o = m_kern.optionen();
-    TTippSchein& schein = m_kern.schein();
+    TFormFelder& f = m_felder;
+    TOptionen& o = m_optionen;
+    TTippSchein& schein = m_schein;
     TFeld<quint8, 1, 7>& reihe = m_generator.Reihe;
 
-    m_kern.status().setPanel(1, m_kern.Meldung(27));
+    m_status.setPanel(1, m_meldungen.Meldung(27));
     m_generator.leeren();
     f.Berechnunglaeuft = true;
     f.Lauf = 0;
-    m_kern.oberflaeche().zeigeSeite(Uebersicht);
+    m_oberflaeche.zeigeSeite(Uebersicht);
     m_inReihen = true;
     m_generator.beginnen(m_pool, m_ziehungen, m_Scheinzahlen);
     m_zeilenUhr.start();
@@ -214,7 +231,7 @@ void TBerechnung::reihenPhase()
                 const QString& text = schein.zelle(r, s);
                 const auto wert = zahlAus(text);
                 if (!wert)
-                    throw TFehler(m_kern.Meldung(82).arg(text));
+                    throw TFehler(m_meldungen.Meldung(82).arg(text));
                 reihe[s + 1] = static_cast<quint8>(*wert); // the cell validation keeps it within 1-50
             }
         } else {
@@ -244,16 +261,16 @@ void TBerechnung::reihenPhase()
                 maske |= quint64(1) << reihe[i];
         }
         m_Scheinzahlen[r] = maske;
-        m_kern.ereignisse().neuZeichnen();
+        gesetzt(m_ports.ereignisse).neuZeichnen();
         m_generator.leeren();
     }
 }
 
 bool TBerechnung::Versuch(int r)
 {
-    TFormFelder& f = m_kern.felder();
-    TOptionen& o = m_kern.optionen();
-    m_kern.ereignisse().verarbeiten();
+    TFormFelder& f = m_felder;
+    TOptionen& o = m_optionen;
+    gesetzt(m_ports.ereignisse).verarbeiten();
     ++f.Lauf;
     // The rules fire on exact equality only: a count passed inside the star choice is missed.
     if (2 * f.Lauf == f.LaufMax)
@@ -282,7 +299,7 @@ bool TBerechnung::Versuch(int r)
 
 void TBerechnung::zeileZeigen()
 {
-    m_kern.status().setPanel(1, m_generator.statusZeile());
+    m_status.setPanel(1, m_generator.statusZeile());
     m_generator.zeileGezeigt();
 }
 
@@ -290,7 +307,7 @@ void TBerechnung::optionenZurueck()
 {
     if (!m_startGesichert)
         return;
-    TOptionen& o = m_kern.optionen();
+    TOptionen& o = m_optionen;
     o.setCheckBox(TSchalter::PaarErzwingen, m_startCheckBox8);
     o.setUpDown(TZaehler::LetzteZiehung, m_startUpDown4);
     o.setUpDown(TZaehler::VorletzteZiehung, m_startUpDown5);
@@ -300,7 +317,7 @@ void TBerechnung::optionenZurueck()
 
 void TBerechnung::aufraeumen()
 {
-    TFormFelder& f = m_kern.felder();
+    TFormFelder& f = m_felder;
     if (m_inReihen) {
         try {
             m_generator.diagrammNachziehen();
@@ -316,5 +333,5 @@ void TBerechnung::aufraeumen()
     sanduhr(false);
     f.Berechnunglaeuft = false;
     f.sortieren = true;
-    m_kern.oberflaeche().setText(Knopf, f.Tippsberechnen);
+    m_oberflaeche.setText(Knopf, f.Tippsberechnen);
 }

@@ -11,8 +11,20 @@
 
 #include <optional>
 
-class TKern;
+class TDiagramm;
+struct TFormFelder;
+class THistorienQuelle;
 class TMeldungen;
+class TOberflaeche;
+class TOptionen;
+class TScheinpruefung;
+class TSpielregeln;
+class TStatistiken;
+class TStatusLeiste;
+class TTippSchein;
+class TZahlenwahl;
+class TZufall;
+struct TPorts;
 
 // The calculation of tips behind the start button and Ctrl+R: captures the last three draws,
 // builds the number pool, then fills the twelve rows of the sheet attempt by attempt under
@@ -24,7 +36,10 @@ class TBerechnung : public QObject
     Q_OBJECT
 
 public:
-    explicit TBerechnung(TKern& kern);
+    TBerechnung(TFormFelder& felder, THistorienQuelle& quelle, TOptionen& optionen, TZufall& zufall,
+                const TSpielregeln& regeln, TTippSchein& schein, TDiagramm& diagramm, TOberflaeche& oberflaeche,
+                TStatusLeiste& status, TStatistiken& statistik, TZahlenwahl& zahlenwahl, TScheinpruefung& pruefung,
+                const TMeldungen& meldungen, const TPorts& ports);
 
     // Starts a calculation, or asks the running one to stop. Throws TFehler when the history
     // cannot be read, a locked row holds something other than whole numbers or a weight of
@@ -66,7 +81,15 @@ private:
     // Datum1 and Zahl back to the draw the sheet's header shows.
     void gezeigteZiehungZurueck();
 
-    TKern& m_kern;
+    TFormFelder& m_felder;
+    THistorienQuelle& m_quelle;
+    TOptionen& m_optionen;
+    TTippSchein& m_schein;
+    TOberflaeche& m_oberflaeche;
+    TStatusLeiste& m_status;
+    TScheinpruefung& m_pruefung;
+    const TMeldungen& m_meldungen;
+    const TPorts& m_ports;
     TZahlenpool m_pool;
     TReihengenerator m_generator;
     TLetzteZiehungen m_ziehungen;

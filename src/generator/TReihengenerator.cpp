@@ -1,8 +1,15 @@
 #include "generator/TReihengenerator.h"
 
 #include "base/TDatum.h"
+#include "base/TFehler.h"
+#include "base/TFormFelder.h"
+#include "base/TMeldungen.h"
+#include "generator/TOptionen.h"
+#include "generator/TSpielregeln.h"
 #include "generator/TZahlenpool.h"
-#include "kern/TKern.h"
+#include "generator/TZufall.h"
+#include "history/THistorienQuelle.h"
+#include "stats/TDiagramm.h"
 #include "stats/TStatistikDaten.h"
 #include "stats/TStatistiken.h"
 
@@ -90,7 +97,12 @@ int hoechsterMit(const std::array<int, 51>& werte, int sternMax, int wert)
 
 } // namespace
 
-TReihengenerator::TReihengenerator(TKern& kern) : m_kern(kern) {}
+TReihengenerator::TReihengenerator(TFormFelder& felder, THistorienQuelle& quelle, const TOptionen& optionen,
+                                   TZufall& zufall, const TSpielregeln& regeln, TStatistiken& statistik,
+                                   TDiagramm& diagramm, const TMeldungen& meldungen)
+    : m_felder(felder), m_quelle(quelle), m_optionen(optionen), m_zufall(zufall), m_regeln(regeln),
+      m_statistik(statistik), m_diagramm(diagramm), m_meldungen(meldungen)
+{}
 
 void TReihengenerator::beginnen(const TZahlenpool& pool, const TLetzteZiehungen& ziehungen,
                                 const TFeld<quint64, 1, 12>& Scheinzahlen)
@@ -102,7 +114,7 @@ void TReihengenerator::beginnen(const TZahlenpool& pool, const TLetzteZiehungen&
                       zahlenMaske(ziehungen.VorvorletzteZiehung)};
     leeren();
 
-    m_historie = m_kern.historie().ziehungen();
+    m_historie = m_quelle.historie().ziehungen();
     const qsizetype n = m_historie.size();
     m_historieMasken.resize(static_cast<size_t>(n));
     m_historieSterne.resize(static_cast<size_t>(n));
@@ -121,7 +133,7 @@ void TReihengenerator::beginnen(const TZahlenpool& pool, const TLetzteZiehungen&
     m_dreier.gueltig = false;
     m_sterneGueltig = false;
     m_sterneGelaufen = false;
-    m_diagramm = TDiagrammStand::Unberuehrt;
+    m_diagrammStand = TDiagrammStand::Unberuehrt;
     m_zeileNeu = false;
 }
 
@@ -141,7 +153,7 @@ int TReihengenerator::primzahlen(quint8 Zahl1, quint8 Zahl2, quint8 Zahl3, quint
 
 bool TReihengenerator::Versuch(int r, bool sterneWaehlen)
 {
-    TZufall& zufall = m_kern.zufall();
+    TZufall& zufall = m_zufall;
     const quint8* pool = m_pool->daten();
     const int positionen = m_pool->PoolEnde() + 1;
     // A number drawn twice for the same row, or an empty position, is drawn again.
@@ -173,7 +185,7 @@ bool TReihengenerator::Versuch(int r, bool sterneWaehlen)
     m_zeileQS = qs;
     m_zeileNeu = true;
 
-    const TOptionen& o = m_kern.optionen();
+    const TOptionen& o = m_optionen;
     const quint64 maske = reihenMaske();
     bool gut = true;
     if (r >= 2) {
@@ -207,17 +219,17 @@ bool TReihengenerator::Versuch(int r, bool sterneWaehlen)
 
 void TReihengenerator::sterneBereitstellen()
 {
-    const TOptionen& o = m_kern.optionen();
-    TFormFelder& f = m_kern.felder();
+    const TOptionen& o = m_optionen;
+    TFormFelder& f = m_felder;
     const double von = o.DateTimePicker(TDatumsfeld::Statistikbeginn);
     const double bis = o.DateTimePicker(TDatumsfeld::Enddatum);
     if (!m_sterneGueltig || von != m_sterneVon || bis != m_sterneBis) {
-        const int sternMax = m_kern.regeln().SternMax();
+        const int sternMax = m_regeln.SternMax();
         m_sternMax = TStatistikDaten::sterneBis(sternMax);
         // The overdue stars never fail on an unreadable history: they count an empty window.
         QVector<TZiehung> alle;
         try {
-            alle = m_kern.historie().ziehungen();
+            alle = m_quelle.historie().ziehungen();
         } catch (const TFehler&) {
             // stays empty
         }
@@ -225,8 +237,8 @@ void TReihengenerator::sterneBereitstellen()
             TStatistikDaten::ueberfaelligeSterne(alle, TStatistikDaten::sternStart(von, std::nullopt), bis, sternMax);
         m_o = ueberfaellig.wert;
         m_d = hoechsterMit(m_o, m_sternMax, ueberfaellig.maximum());
-        m_sterneAktDatum = TStatistikDaten::sternStart(von, TDatum::aus(m_kern.regeln().sternAb()));
-        m_c = TStatistikDaten::sterne(m_kern.historie().ziehungen(), m_sterneAktDatum, bis, sternMax).wert;
+        m_sterneAktDatum = TStatistikDaten::sternStart(von, TDatum::aus(m_regeln.sternAb()));
+        m_c = TStatistikDaten::sterne(m_quelle.historie().ziehungen(), m_sterneAktDatum, bis, sternMax).wert;
         m_sterneVon = von;
         m_sterneBis = bis;
         m_sterneGueltig = true;
@@ -234,15 +246,15 @@ void TReihengenerator::sterneBereitstellen()
     // What the two statistics leave in the window fields; the chart follows at the end.
     f.aktDatum = m_sterneAktDatum;
     m_sterneGelaufen = true;
-    m_diagramm = TDiagrammStand::Sterne;
+    m_diagrammStand = TDiagrammStand::Sterne;
 }
 
 void TReihengenerator::Sternwahl()
 {
     sterneBereitstellen();
-    const TOptionen& o = m_kern.optionen();
-    TFormFelder& f = m_kern.felder();
-    TZufall& zufall = m_kern.zufall();
+    const TOptionen& o = m_optionen;
+    TFormFelder& f = m_felder;
+    TZufall& zufall = m_zufall;
     const int sternMax = m_sternMax;
     std::array<int, 51> c = m_c;
     std::array<int, 51> ov = m_o;
@@ -325,8 +337,8 @@ void TReihengenerator::Sternwahl()
 
 bool TReihengenerator::Reihentest()
 {
-    const TOptionen& o = m_kern.optionen();
-    TFormFelder& f = m_kern.felder();
+    const TOptionen& o = m_optionen;
+    TFormFelder& f = m_felder;
     const quint64 maske = reihenMaske();
     const int S1 = Reihe[6];
     const int S2 = Reihe[7];
@@ -410,7 +422,7 @@ int TReihengenerator::treffer(qint32 i, bool sterne) const
 
 void TReihengenerator::vergleichen(qint32 i, bool sterne)
 {
-    TFormFelder& f = m_kern.felder();
+    TFormFelder& f = m_felder;
     const TZiehung& z = m_historie[i];
     f.Datum1 = z.Datum;
     for (int s = 1; s <= 8; ++s)
@@ -438,7 +450,7 @@ void TReihengenerator::vergleichen(qint32 i, bool sterne)
 
 bool TReihengenerator::ohneTreffer(const TFenster& w, int n)
 {
-    const bool sterne = m_kern.optionen().CheckBox(TSchalter::SterneAlsTreffer);
+    const bool sterne = m_optionen.CheckBox(TSchalter::SterneAlsTreffer);
     const quint64 reihe = reihenMaske();
     const qsizetype anzahl = static_cast<qsizetype>(w.index.size());
     qsizetype gefunden = -1;
@@ -477,23 +489,23 @@ bool TReihengenerator::ohneTreffer(const TFenster& w, int n)
 
 bool TReihengenerator::Secheroderfuenfer()
 {
-    const TOptionen& o = m_kern.optionen();
-    TFormFelder& f = m_kern.felder();
+    const TOptionen& o = m_optionen;
+    TFormFelder& f = m_felder;
     const int n = o.UpDown(TZaehler::DatenbankTreffer);
     f.aktDatum = o.DateTimePicker(TDatumsfeld::Statistikbeginn);
     f.dfb = o.DateTimePicker(TDatumsfeld::Enddatum);
-    m_diagramm = TDiagrammStand::Geleert;
+    m_diagrammStand = TDiagrammStand::Geleert;
     return ohneTreffer(fenster(m_sechser, f.aktDatum, f.dfb), n);
 }
 
 bool TReihengenerator::dreierodervierer()
 {
-    const TOptionen& o = m_kern.optionen();
-    TFormFelder& f = m_kern.felder();
+    const TOptionen& o = m_optionen;
+    TFormFelder& f = m_felder;
     const int n = o.UpDown(TZaehler::TrefferLetzteZiehungen);
     const int m = o.UpDown(TZaehler::AnzahlLetzteZiehungen);
     f.dfb = o.DateTimePicker(TDatumsfeld::Enddatum);
-    m_diagramm = TDiagrammStand::Geleert;
+    m_diagrammStand = TDiagrammStand::Geleert;
     // m draws counted as two weeks each; the start day itself is outside.
     return ohneTreffer(fenster(m_dreier, f.dfb - 14.0 * m, f.dfb), n);
 }
@@ -502,8 +514,8 @@ QString TReihengenerator::statusZeile() const
 {
     const int r = m_zeileReihe;
     auto z = [this](int i) { return QString::number(m_zeile[static_cast<size_t>(i)]); };
-    QString text = QString::number(r) + u"."_s + m_kern.Meldung(28) + u":  "_s + z(0) + u" "_s + z(1) + u"  "_s + z(2) +
-                   u"  "_s + z(3) + u"  "_s + z(4);
+    QString text = QString::number(r) + u"."_s + m_meldungen.Meldung(28) + u":  "_s + z(0) + u" "_s + z(1) + u"  "_s +
+                   z(2) + u"  "_s + z(3) + u"  "_s + z(4);
     if (r == 7 || r == 9)
         text += u"  "_s + z(5);
     if (r == 3)
@@ -518,18 +530,18 @@ QString TReihengenerator::statusZeile() const
 
 void TReihengenerator::diagrammNachziehen()
 {
-    if (m_diagramm == TDiagrammStand::Unberuehrt)
+    if (m_diagrammStand == TDiagrammStand::Unberuehrt)
         return;
-    TFormFelder& f = m_kern.felder();
+    TFormFelder& f = m_felder;
     const double aktDatum = f.aktDatum;
     const double dfb = f.dfb;
     if (m_sterneGelaufen) {
-        m_kern.statistik().Button8Click();
-        m_kern.statistik().SpeedButton3Click();
+        m_statistik.Button8Click();
+        m_statistik.SpeedButton3Click();
     }
-    if (m_diagramm == TDiagrammStand::Geleert)
-        m_kern.diagramm().zuruecksetzen();
+    if (m_diagrammStand == TDiagrammStand::Geleert)
+        m_diagramm.zuruecksetzen();
     f.aktDatum = aktDatum;
     f.dfb = dfb;
-    m_diagramm = TDiagrammStand::Unberuehrt;
+    m_diagrammStand = TDiagrammStand::Unberuehrt;
 }

@@ -10,8 +10,15 @@
 #include <array>
 #include <vector>
 
-class TKern;
+class TDiagramm;
+struct TFormFelder;
+class THistorienQuelle;
+class TMeldungen;
+class TOptionen;
+class TSpielregeln;
+class TStatistiken;
 class TZahlenpool;
+class TZufall;
 
 // One attempt of the calculation: five numbers from the pool, two stars by the star
 // options, then the per-row tests. Works in memory: the history is taken once per run as
@@ -22,7 +29,9 @@ class TZahlenpool;
 class TReihengenerator
 {
 public:
-    explicit TReihengenerator(TKern& kern);
+    TReihengenerator(TFormFelder& felder, THistorienQuelle& quelle, const TOptionen& optionen, TZufall& zufall,
+                     const TSpielregeln& regeln, TStatistiken& statistik, TDiagramm& diagramm,
+                     const TMeldungen& meldungen);
 
     // Readies a run: the pool, the last three draws and the numbers of the sheet's finished
     // rows (bit i set for number i), which the overlap test reads. Takes the history.
@@ -82,7 +91,14 @@ private:
     int treffer(qint32 i, bool sterne) const;
     quint64 reihenMaske() const;
 
-    TKern& m_kern;
+    TFormFelder& m_felder;
+    THistorienQuelle& m_quelle;
+    const TOptionen& m_optionen;
+    TZufall& m_zufall;
+    const TSpielregeln& m_regeln;
+    TStatistiken& m_statistik;
+    TDiagramm& m_diagramm;
+    const TMeldungen& m_meldungen;
     const TZahlenpool* m_pool = nullptr;
     const TFeld<quint64, 1, 12>* m_Scheinzahlen = nullptr;
     TLetzteZiehungen m_ziehungen;
@@ -105,7 +121,7 @@ private:
     int m_d = 0;
     double m_sterneAktDatum = 0;
     bool m_sterneGelaufen = false;
-    TDiagrammStand m_diagramm = TDiagrammStand::Unberuehrt;
+    TDiagrammStand m_diagrammStand = TDiagrammStand::Unberuehrt;
 
     // The row shown by the last attempt.
     int m_zeileReihe = 0;

@@ -1,10 +1,14 @@
 #include "generator/TZahlenpool.h"
 
 #include "base/TFehler.h"
+#include "base/TMeldungen.h"
+#include "base/TOberflaeche.h"
+#include "base/TStatusLeiste.h"
 #include "base/TZahlText.h"
+#include "generator/TOptionen.h"
 #include "generator/TZahlenwahl.h"
-#include "kern/TKern.h"
 #include "platform/IEreignisse.h"
+#include "platform/TPorts.h"
 #include "stats/TStatistiken.h"
 
 #include <algorithm>
@@ -25,7 +29,11 @@ double runden(double wert)
 
 } // namespace
 
-TZahlenpool::TZahlenpool(TKern& kern) : m_kern(kern)
+TZahlenpool::TZahlenpool(const TOptionen& optionen, TStatistiken& statistik, TZahlenwahl& zahlenwahl,
+                         TOberflaeche& oberflaeche, TStatusLeiste& status, const TMeldungen& meldungen,
+                         const TPorts& ports)
+    : m_optionen(optionen), m_statistik(statistik), m_zahlenwahl(zahlenwahl), m_oberflaeche(oberflaeche),
+      m_status(status), m_meldungen(meldungen), m_ports(ports)
 {
     leeren();
 }
@@ -88,10 +96,10 @@ int TZahlenpool::verschiedene() const
 
 TZaehlung TZahlenpool::statistik(int meldung, TZaehlung (TStatistiken::*lauf)())
 {
-    m_kern.status().setPanel(1, m_kern.Meldung(meldung));
-    const TZaehlung z = (m_kern.statistik().*lauf)();
-    m_kern.oberflaeche().zeigeSeite(TStatistiken::Diagrammseite());
-    m_kern.ereignisse().neuZeichnen();
+    m_status.setPanel(1, m_meldungen.Meldung(meldung));
+    const TZaehlung z = (m_statistik.*lauf)();
+    m_oberflaeche.zeigeSeite(TStatistiken::Diagrammseite());
+    gesetzt(m_ports.ereignisse).neuZeichnen();
     return z;
 }
 
@@ -106,9 +114,9 @@ TZahlenpool::TBereich TZahlenpool::bereich(const TZaehlung& z, bool automatisch)
 
 void TZahlenpool::bandZeigen(const TBand& band, bool einLeerzeichen)
 {
-    m_kern.status().setPanel(
-        1, u"Min: "_s + QString::number(static_cast<qint64>(band.Lo)) + (einLeerzeichen ? u" Max: "_s : u"  Max: "_s) +
-               QString::number(static_cast<qint64>(band.Hi)) + u"  "_s + QString::number(m_Fuellstand));
+    m_status.setPanel(1, u"Min: "_s + QString::number(static_cast<qint64>(band.Lo)) +
+                             (einLeerzeichen ? u" Max: "_s : u"  Max: "_s) +
+                             QString::number(static_cast<qint64>(band.Hi)) + u"  "_s + QString::number(m_Fuellstand));
 }
 
 void TZahlenpool::laeufe(const TZaehlung& z, int laenge, int starts, bool selten)
@@ -179,7 +187,7 @@ int TZahlenpool::verdichten(std::vector<quint8>& pool, int PoolEnde)
 
 void TZahlenpool::aufbauen(const TLetzteZiehungen& ziehungen)
 {
-    TOptionen& o = m_kern.optionen();
+    const TOptionen& o = m_optionen;
     leeren();
 
     TZaehlung z;
@@ -224,7 +232,7 @@ void TZahlenpool::aufbauen(const TLetzteZiehungen& ziehungen)
         zahlenBand(z, o.UpDown(TZaehler::AnteilUeberfaellige), false, true);
     }
     if (o.CheckBox(TSchalter::Nachbarzahlen)) {
-        m_kern.status().setPanel(1, m_kern.Meldung(26));
+        m_status.setPanel(1, m_meldungen.Meldung(26));
         for (int i = 1; i <= 5; ++i) {
             const int x = ziehungen.LetzteZiehung[i];
             // A damaged record must not bring numbers beyond 50 into the list.
@@ -276,10 +284,10 @@ void TZahlenpool::aufbauen(const TLetzteZiehungen& ziehungen)
 
 void TZahlenpool::dialogVorbereiten()
 {
-    m_kern.oberflaeche().zeigeSeite(u"TabSheet1"_s);
-    TZahlenwahl& wahl = m_kern.zahlenwahl();
-    wahl.Zufall = m_kern.Meldung(52);
-    wahl.Stopp = m_kern.Meldung(53);
+    m_oberflaeche.zeigeSeite(u"TabSheet1"_s);
+    TZahlenwahl& wahl = m_zahlenwahl;
+    wahl.Zufall = m_meldungen.Meldung(52);
+    wahl.Stopp = m_meldungen.Meldung(53);
     wahl.setMaxZahl(50);
     wahl.setBitBtn3Sichtbar(true);
     wahl.setBitBtn4Sichtbar(false);
@@ -293,7 +301,7 @@ void TZahlenpool::dialogVorbereiten()
 
 void TZahlenpool::ListeUebernehmen()
 {
-    TZahlenwahl& wahl = m_kern.zahlenwahl();
+    TZahlenwahl& wahl = m_zahlenwahl;
     std::array<qint64, TZahlenwahl::Boxen + 1> gewicht{};
     qint64 gesamt = 0;
     for (int zahl = 1; zahl <= TZahlenwahl::Boxen; ++zahl) {
@@ -301,18 +309,18 @@ void TZahlenpool::ListeUebernehmen()
             continue;
         const auto w = zahlAus(wahl.Hint(zahl));
         if (!w)
-            throw TFehler(m_kern.Meldung(82).arg(wahl.Hint(zahl)));
+            throw TFehler(m_meldungen.Meldung(82).arg(wahl.Hint(zahl)));
         // A weight of 0 counts as 1; a negative one adds nothing.
         gewicht[static_cast<size_t>(zahl)] = *w == 0 ? 1 : *w;
         if (*w >= 0)
             gesamt += gewicht[static_cast<size_t>(zahl)] + 1;
     }
     if (gesamt > HoechstEintraege)
-        throw TFehler(m_kern.Meldung(83).arg(HoechstEintraege));
+        throw TFehler(m_meldungen.Meldung(83).arg(HoechstEintraege));
 
     leeren();
-    wahl.Zufall = m_kern.Meldung(52);
-    wahl.Stopp = m_kern.Meldung(53);
+    wahl.Zufall = m_meldungen.Meldung(52);
+    wahl.Stopp = m_meldungen.Meldung(53);
     m_Zahlenpool.assign(static_cast<size_t>(std::max<qint64>(Positionen, gesamt + 1)), 0);
     // Every number is written w + 1 times from position 1 on; position 0 stays empty.
     for (int zahl = 1; zahl <= TZahlenwahl::Boxen; ++zahl) {

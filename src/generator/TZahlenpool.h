@@ -7,8 +7,13 @@
 
 #include <vector>
 
-class TKern;
+class TMeldungen;
+class TOberflaeche;
+class TOptionen;
 class TStatistiken;
+class TStatusLeiste;
+class TZahlenwahl;
+struct TPorts;
 
 // The number pool of one calculation: numbers 1-50, each as many times as the options
 // prefer it; a row draws positions of it uniformly. Built from the counts of the statistics,
@@ -21,7 +26,8 @@ public:
     // The options alone stay far below this; only absurd weights from a value list reach it.
     static constexpr qsizetype HoechstEintraege = 10'000'000;
 
-    explicit TZahlenpool(TKern& kern);
+    TZahlenpool(const TOptionen& optionen, TStatistiken& statistik, TZahlenwahl& zahlenwahl, TOberflaeche& oberflaeche,
+                TStatusLeiste& status, const TMeldungen& meldungen, const TPorts& ports);
 
     // The pool from the options: preferences from the statistics, removals, compaction.
     // Throws TFehler when a statistic cannot read the history.
@@ -80,7 +86,13 @@ private:
     void anhaengen(int zahl);
     void entfernen(const TFeld<int, 1, 8>& ziehung);
 
-    TKern& m_kern;
+    const TOptionen& m_optionen;
+    TStatistiken& m_statistik;
+    TZahlenwahl& m_zahlenwahl;
+    TOberflaeche& m_oberflaeche;
+    TStatusLeiste& m_status;
+    const TMeldungen& m_meldungen;
+    const TPorts& m_ports;
     std::vector<quint8> m_Zahlenpool;
     qsizetype m_Fuellstand = 0;
     int m_PoolEnde = -1;

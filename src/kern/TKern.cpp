@@ -34,7 +34,9 @@ TKern::TKern(const TOrte& orte, const TSpielregeln& regeln)
     });
     // Built early: the sheet check and the search show prize classes through it.
     m_gewinne = std::make_unique<TGewinnanzeige>(m_orte, m_meldungen, m_optionen);
-    m_pruefung = std::make_unique<TScheinpruefung>(*this);
+    m_pruefung = std::make_unique<TScheinpruefung>(m_felder, m_quelle, m_optionen, m_schein, m_oberflaeche, m_status,
+                                                   *m_gewinne, *m_sprachen, m_orte, m_meldungen, m_ports,
+                                                   [this] { return m_analyse && m_analyse->laeuft(); });
     m_austausch = std::make_unique<TZiehungsAustausch>(m_felder, m_quelle, m_optionen, *m_pruefung, m_meldungen,
                                                        m_status, m_ports);
     m_statistik = std::make_unique<TStatistiken>(m_felder, m_quelle, m_optionen, m_diagramm, m_oberflaeche, *m_pruefung,
@@ -51,7 +53,9 @@ TKern::TKern(const TOrte& orte, const TSpielregeln& regeln)
     m_warenkorb = std::make_unique<TWarenkorb>(m_optionen, m_schein, m_meldungen, m_status, m_ports);
     m_weblinks = std::make_unique<TWeblinks>(m_meldungen, m_ports);
     m_automat = std::make_unique<TAutomat>(*this);
-    m_berechnung = std::make_unique<TBerechnung>(*this);
+    m_berechnung = std::make_unique<TBerechnung>(m_felder, m_quelle, m_optionen, m_zufall, m_regeln, m_schein,
+                                                 m_diagramm, m_oberflaeche, m_status, *m_statistik, *m_zahlenwahl,
+                                                 *m_pruefung, m_meldungen, m_ports);
     m_suche = std::make_unique<TSuche>(m_felder, m_quelle, m_optionen, m_schein, m_diagramm, *m_pruefung, *m_gewinne,
                                        m_meldungen, m_status, m_ports);
     m_analyse = std::make_unique<TAnalyse>(*this);

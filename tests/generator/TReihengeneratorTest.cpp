@@ -75,8 +75,8 @@ protected:
     std::vector<int> zahlen() const { return {gen.Reihe[1], gen.Reihe[2], gen.Reihe[3], gen.Reihe[4], gen.Reihe[5]}; }
 
     TTestKern t;
-    TZahlenpool pool{t.kern()};
-    TReihengenerator gen{t.kern()};
+    TZahlenpool pool{t.zahlenpool()};
+    TReihengenerator gen{t.reihengenerator()};
     TLetzteZiehungen ziehungen;
     TFeld<quint64, 1, 12> schein{};
 };
@@ -326,9 +326,9 @@ TEST_P(ZufallsSterne, DrawnFromTheStarRangeOfTheRules)
     o.setRadioGroup(2, 0);
     o.setDateTimePicker(1, sternHistorie().last().Datum);
     t.kern().felder().LaufMax = 1000000;
-    TZahlenpool pool(t.kern());
+    TZahlenpool pool = t.zahlenpool();
     pool.setzen({1, 2, 3, 4, 5});
-    TReihengenerator gen(t.kern());
+    TReihengenerator gen = t.reihengenerator();
     gen.beginnen(pool, {}, {});
     for (int versuch = 0; versuch < 20; ++versuch) {
         TZufall erwartet = t.kern().zufall();

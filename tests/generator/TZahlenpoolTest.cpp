@@ -63,7 +63,7 @@ protected:
     void aufbauen() { pool.aufbauen(ziehungen); }
 
     TTestKern t;
-    TZahlenpool pool{t.kern()};
+    TZahlenpool pool{t.zahlenpool()};
     TLetzteZiehungen ziehungen;
     QStringList meldungen;
 };
@@ -263,7 +263,7 @@ TEST(ZahlenpoolEcht, DefaultOptionsKeepEveryNumberTheyDoNotRemove)
     TLetzteZiehungen z;
     for (int i = 1; i <= 8; ++i)
         z.LetzteZiehung[i] = alle.last().Zahlen[i];
-    TZahlenpool pool(t.kern());
+    TZahlenpool pool = t.zahlenpool();
     pool.aufbauen(z);
     for (int zahl = 1; zahl <= 50; ++zahl) {
         const bool gezogen = std::find(&z.LetzteZiehung[1], &z.LetzteZiehung[1] + 5, zahl) != &z.LetzteZiehung[1] + 5;
