@@ -2,17 +2,28 @@
 
 #include "base/TDateiSchreiber.h"
 #include "base/TDatum.h"
+#include "base/TFehler.h"
+#include "base/TFormFelder.h"
+#include "base/TMeldungen.h"
+#include "base/TOberflaeche.h"
+#include "base/TStatusLeiste.h"
 #include "base/TZahlText.h"
 #include "evaluation/TGewinnanzeige.h"
 #include "evaluation/TReihenTreffer.h"
 #include "evaluation/TScheinpruefung.h"
 #include "generator/TBerechnung.h"
+#include "generator/TOptionen.h"
+#include "generator/TZufall.h"
+#include "history/THistorienQuelle.h"
 #include "history/TZiehungsNavigation.h"
-#include "kern/TKern.h"
+#include "platform/IDialoge.h"
 #include "platform/IEreignisse.h"
 #include "platform/IShell.h"
 #include "platform/IUhr.h"
+#include "platform/TPorts.h"
 #include "platform/TSanduhr.h"
+#include "sheet/TTippSchein.h"
+#include "stats/TDiagramm.h"
 
 #include <QDir>
 
@@ -47,7 +58,7 @@ class TAnalyse::TLauf
 public:
     explicit TLauf(TAnalyse& analyse) : m_analyse(analyse)
     {
-        TOberflaeche& o = m_analyse.m_kern.oberflaeche();
+        TOberflaeche& o = m_analyse.m_oberflaeche;
         m_analyse.m_laeuft = true;
         m_analyse.m_halt = THalt::Nein;
         for (const QString& knopf : Startknoepfe)
@@ -57,7 +68,7 @@ public:
     }
     ~TLauf()
     {
-        TOberflaeche& o = m_analyse.m_kern.oberflaeche();
+        TOberflaeche& o = m_analyse.m_oberflaeche;
         o.setSichtbar(Stoppknopf, false);
         for (const QString& knopf : Startknoepfe)
             o.setAktiv(knopf, true);
@@ -71,11 +82,19 @@ private:
     TAnalyse& m_analyse;
 };
 
-TAnalyse::TAnalyse(TKern& kern) : m_kern(kern), m_berechnung([&kern] { kern.berechnung().Label28Click(); }) {}
+TAnalyse::TAnalyse(TFormFelder& felder, THistorienQuelle& quelle, TOptionen& optionen, TTippSchein& schein,
+                   TDiagramm& diagramm, TOberflaeche& oberflaeche, TStatusLeiste& status, const TMeldungen& meldungen,
+                   TZufall& zufall, TScheinpruefung& pruefung, TBerechnung& berechnung, TZiehungsNavigation& navigation,
+                   TGewinnanzeige& gewinne, const TPorts& ports)
+    : m_felder(felder), m_quelle(quelle), m_optionen(optionen), m_schein(schein), m_diagramm(diagramm),
+      m_oberflaeche(oberflaeche), m_status(status), m_meldungen(meldungen), m_zufall(zufall), m_pruefung(pruefung),
+      m_berechnung([&berechnung] { berechnung.Label28Click(); }), m_navigation(navigation), m_gewinne(gewinne),
+      m_ports(ports)
+{}
 
 QString TAnalyse::berichtPfad() const
 {
-    return m_kern.felder().Home + u"Test.rtf"_s;
+    return m_felder.Home + u"Test.rtf"_s;
 }
 
 void TAnalyse::SpeedButton27Click()
@@ -98,11 +117,11 @@ void TAnalyse::zeile(const QString& text)
 void TAnalyse::bilanzSchreiben(const TGewinnBilanz& bilanz, int titel)
 {
     // The money follows the counts, so the counts stand as they always stood.
-    const QStringList zeilen = m_kern.gewinne().bilanzZeilen(bilanz);
+    const QStringList zeilen = m_gewinne.bilanzZeilen(bilanz);
     zeile(u" "_s);
     zeile(zeilen.first());
     if (titel >= 0)
-        zeile(m_kern.Meldung(titel));
+        zeile(m_meldungen.Meldung(titel));
     for (qsizetype i = 1; i < zeilen.size(); ++i)
         zeile(zeilen.at(i));
 }
@@ -114,13 +133,13 @@ void TAnalyse::berichtSpeichern()
         text += z + u"\r\n"_s;
     const QString pfad = berichtPfad();
     TDateiSchreiber::ersetzen(pfad, text.toUtf8());
-    if (!m_kern.shell().oeffnen(pfad))
-        m_kern.status().setPanel(1, m_kern.Meldung(141).arg(QDir::toNativeSeparators(pfad)));
+    if (!gesetzt(m_ports.shell).oeffnen(pfad))
+        m_status.setPanel(1, m_meldungen.Meldung(141).arg(QDir::toNativeSeparators(pfad)));
 }
 
 std::optional<double> TAnalyse::zielDatum(double tag)
 {
-    const QVector<TZiehung>& alle = m_kern.historie().ziehungen();
+    const QVector<TZiehung>& alle = m_quelle.historie().ziehungen();
     if (alle.isEmpty())
         return std::nullopt;
     const double ziel = TDatum::runden(tag);
@@ -130,31 +149,33 @@ std::optional<double> TAnalyse::zielDatum(double tag)
 
 bool TAnalyse::historieLeer()
 {
-    return m_kern.historie().ziehungen().isEmpty();
+    return m_quelle.historie().ziehungen().isEmpty();
 }
 
 int TAnalyse::rundenGrenze()
 {
     // A history in date order never needs more rounds than it has draws, plus the round
     // that repeats the last draw; one out of order could otherwise lead the stepping in circles.
-    const qsizetype anzahl = m_kern.historie().ziehungen().size();
+    const qsizetype anzahl = m_quelle.historie().ziehungen().size();
     return anzahl == 0 ? 0 : int(std::min<qsizetype>(anzahl + 1, INT_MAX));
 }
 
 bool TAnalyse::startFrage(int vorDatum, int nachDatum, int titel)
 {
-    const QString frage = m_kern.Meldung(vorDatum) + u' ' +
-                          kurz(m_kern.optionen().DateTimePicker(TDatumsfeld::Enddatum)) + u' ' +
-                          m_kern.Meldung(nachDatum);
-    return m_kern.dialoge().frage(frage, m_kern.Meldung(titel));
+    const QString frage = m_meldungen.Meldung(vorDatum) + u' ' +
+                          kurz(m_optionen.DateTimePicker(TDatumsfeld::Enddatum)) + u' ' +
+                          m_meldungen.Meldung(nachDatum);
+    return gesetzt(m_ports.dialoge).frage(frage, m_meldungen.Meldung(titel));
 }
 
 void TAnalyse::BitBtn9Click()
 {
     parameterLauf([this] {
         // The generator's state as the signed 32-bit number the input box gives back.
-        const QString vorgabe = QString::number(static_cast<qint32>(m_kern.zufall().Zufallsstand));
-        return zahlAus(m_kern.dialoge().eingabe(m_kern.Meldung(35), m_kern.Meldung(36), vorgabe).value_or(vorgabe));
+        const QString vorgabe = QString::number(static_cast<qint32>(m_zufall.Zufallsstand));
+        return zahlAus(gesetzt(m_ports.dialoge)
+                           .eingabe(m_meldungen.Meldung(35), m_meldungen.Meldung(36), vorgabe)
+                           .value_or(vorgabe));
     });
 }
 
@@ -162,7 +183,7 @@ std::optional<int> TAnalyse::parameterAnalysieren(std::optional<int> glueckszahl
 {
     std::optional<int> gesetzt;
     parameterLauf([&] {
-        gesetzt = glueckszahl.value_or(static_cast<qint32>(m_kern.zufall().Zufallsstand));
+        gesetzt = glueckszahl.value_or(static_cast<qint32>(m_zufall.Zufallsstand));
         return gesetzt;
     });
     return gesetzt;
@@ -172,16 +193,16 @@ void TAnalyse::parameterLauf(const std::function<std::optional<int>()>& gluecksz
 {
     if (m_laeuft)
         return;
-    TOptionen& o = m_kern.optionen();
-    TFormFelder& f = m_kern.felder();
-    TStatusLeiste& status = m_kern.status();
+    TOptionen& o = m_optionen;
+    TFormFelder& f = m_felder;
+    TStatusLeiste& status = m_status;
     // A start before the first draw of the statistics' window would stop the calculation with
     // its word in every round until the window holds a draw: it is said once, before the start.
-    if (m_kern.historie().datei().existiert() && !historieLeer()) {
-        if (const auto grund = TBerechnung::ohneZiehungen(
-                m_kern.historie().ziehungen(), o.DateTimePicker(TDatumsfeld::Statistikbeginn),
-                o.DateTimePicker(TDatumsfeld::Enddatum), m_kern.meldungen())) {
-            m_kern.dialoge().fehler(*grund);
+    if (m_quelle.historie().datei().existiert() && !historieLeer()) {
+        if (const auto grund = TBerechnung::ohneZiehungen(m_quelle.historie().ziehungen(),
+                                                          o.DateTimePicker(TDatumsfeld::Statistikbeginn),
+                                                          o.DateTimePicker(TDatumsfeld::Enddatum), m_meldungen)) {
+            gesetzt(m_ports.dialoge).fehler(*grund);
             return;
         }
     }
@@ -199,22 +220,23 @@ void TAnalyse::parameterLauf(const std::function<std::optional<int>()>& gluecksz
     } listeZurueck{o, liste};
 
     double P = o.DateTimePicker(TDatumsfeld::Enddatum);
-    m_kern.pruefung().SpeedButton5Click();
+    m_pruefung.SpeedButton5Click();
 
     const std::optional<int> glueckszahl = glueckszahlHolen();
     try {
         if (!glueckszahl) {
-            m_kern.dialoge().fehler(m_kern.Meldung(46));
+            gesetzt(m_ports.dialoge).fehler(m_meldungen.Meldung(46));
             return;
         }
-        m_kern.zufall().setzen(*glueckszahl);
-        status.setPanel(1, m_kern.Meldung(37) + u' ' + QString::number(*glueckszahl) + u' ' + m_kern.Meldung(38));
+        m_zufall.setzen(*glueckszahl);
+        status.setPanel(1, m_meldungen.Meldung(37) + u' ' + QString::number(*glueckszahl) + u' ' +
+                               m_meldungen.Meldung(38));
 
         std::array<std::array<int, 3>, 7> summe{};
         int runden = 0;
         m_bilanz = {};
         m_bilanzNaechste = {};
-        double L = TDatum::aus(m_kern.uhr().heute());
+        double L = TDatum::aus(gesetzt(m_ports.uhr).heute());
 
         // The rounds to come, for the progress line: the loop below walked on the history as it is now.
         int gesamt = 0;
@@ -227,41 +249,43 @@ void TAnalyse::parameterLauf(const std::function<std::optional<int>()>& gluecksz
 
         while (L != P && m_halt == THalt::Nein && runden < rundenGrenze()) {
             L = P;
-            status.setPanel(0, m_kern.Meldung(90).arg(runden + 1).arg(std::max(gesamt, runden + 1)) + u' ' +
+            status.setPanel(0, m_meldungen.Meldung(90).arg(runden + 1).arg(std::max(gesamt, runden + 1)) + u' ' +
                                    knapp(o.DateTimePicker(TDatumsfeld::Enddatum)));
-            m_kern.zufall().setzen(*glueckszahl);
+            m_zufall.setzen(*glueckszahl);
             m_berechnung();
             o.setDateTimePicker(TDatumsfeld::Enddatum, o.DateTimePicker(TDatumsfeld::Enddatum) + 7);
-            m_kern.pruefung().SpeedButton5Click();
+            m_pruefung.SpeedButton5Click();
             ++runden;
             for (int h = 0; h <= 5; ++h)
                 for (int s = 0; s <= 2; ++s)
                     summe[static_cast<size_t>(h)][static_cast<size_t>(s)] += f.Statistik[h][s];
-            m_bilanz += m_kern.pruefung().letzteBilanz();
+            m_bilanz += m_pruefung.letzteBilanz();
             P = o.DateTimePicker(TDatumsfeld::Enddatum);
-            m_kern.ereignisse().verarbeiten();
+            gesetzt(m_ports.ereignisse).verarbeiten();
         }
         if (m_halt == THalt::OhneBericht)
             return;
         if (m_halt == THalt::MitBericht)
-            status.setPanel(1, m_kern.Meldung(91).arg(runden).arg(gesamt));
+            status.setPanel(1, m_meldungen.Meldung(91).arg(runden).arg(gesamt));
 
         m_RichEdit1.clear();
-        zeile(m_kern.Meldung(43) + u'\n');
-        zeile(m_kern.Meldung(44) + u'\t' + u"1x "_s + m_kern.Meldung(33) + u'\t' + u"2x "_s + m_kern.Meldung(33));
+        zeile(m_meldungen.Meldung(43) + u'\n');
+        zeile(m_meldungen.Meldung(44) + u'\t' + u"1x "_s + m_meldungen.Meldung(33) + u'\t' + u"2x "_s +
+              m_meldungen.Meldung(33));
         for (size_t h = 0; h <= 5; ++h) {
             zeile(QString::number(h) + u"x\t=> "_s + QString::number(summe[h][0]) + u"\t\t=> "_s +
                   QString::number(summe[h][1]) + u"\t\t=> "_s + QString::number(summe[h][2]));
         }
         const int tipps = o.UpDown(TZaehler::Tippanzahl);
-        zeile(u'\n' + m_kern.Meldung(7) + QString::number(runden) + u"      "_s + m_kern.Meldung(28) + u": "_s +
-              QString::number(tipps) + u" => "_s + QString::number(runden * tipps) + u' ' + m_kern.Meldung(45));
+        zeile(u'\n' + m_meldungen.Meldung(7) + QString::number(runden) + u"      "_s + m_meldungen.Meldung(28) +
+              u": "_s + QString::number(tipps) + u" => "_s + QString::number(runden * tipps) + u' ' +
+              m_meldungen.Meldung(45));
         bilanzSchreiben(m_bilanz);
         berichtSpeichern();
     } catch (const TFehler& fehler) {
         // Message 46 is what a failed analysis has always shown; the error's own text follows so the
         // cause is not lost.
-        m_kern.dialoge().fehler(m_kern.Meldung(46) + u'\n' + fehler.text());
+        gesetzt(m_ports.dialoge).fehler(m_meldungen.Meldung(46) + u'\n' + fehler.text());
     }
 }
 
@@ -269,11 +293,12 @@ void TAnalyse::BitBtn19Click()
 {
     ziehungenLauf([this] {
         const QString vorgabe = QString::number(SchwelleVorgabe);
-        const QString antwort =
-            m_kern.dialoge().eingabe(m_kern.Meldung(58), m_kern.Meldung(59), vorgabe).value_or(vorgabe);
+        const QString antwort = gesetzt(m_ports.dialoge)
+                                    .eingabe(m_meldungen.Meldung(58), m_meldungen.Meldung(59), vorgabe)
+                                    .value_or(vorgabe);
         const std::optional<int> schwelle = zahlAus(antwort);
         if (!schwelle)
-            throw TFehler(m_kern.Meldung(82).arg(antwort));
+            throw TFehler(m_meldungen.Meldung(82).arg(antwort));
         return *schwelle;
     });
 }
@@ -287,15 +312,15 @@ void TAnalyse::ziehungenLauf(const std::function<int()>& schwelleHolen)
 {
     if (m_laeuft)
         return;
-    TOptionen& o = m_kern.optionen();
-    TFormFelder& f = m_kern.felder();
-    TStatusLeiste& status = m_kern.status();
+    TOptionen& o = m_optionen;
+    TFormFelder& f = m_felder;
+    TStatusLeiste& status = m_status;
     if (!startFrage(55, 56, 57))
         return;
 
     TLauf lauf(*this);
-    m_kern.pruefung().SpeedButton5Click();
-    m_kern.oberflaeche().zeigeSeite(u"TabSheet1"_s);
+    m_pruefung.SpeedButton5Click();
+    m_oberflaeche.zeigeSeite(u"TabSheet1"_s);
     double E = o.DateTimePicker(TDatumsfeld::Enddatum) + 10;
 
     const int schwelle = schwelleHolen();
@@ -306,11 +331,11 @@ void TAnalyse::ziehungenLauf(const std::function<int()>& schwelleHolen)
     m_bilanz = {};
     m_bilanzNaechste = {};
     {
-        TSanduhr sanduhr(m_kern.ereignisse());
-        TTippSchein& schein = m_kern.schein();
-        TScheinpruefung& pruefung = m_kern.pruefung();
+        TSanduhr sanduhr(gesetzt(m_ports.ereignisse));
+        TTippSchein& schein = m_schein;
+        TScheinpruefung& pruefung = m_pruefung;
         // One round per draw from the current one up to the second-to-last, at least one.
-        const int gesamt = std::max(1, int(m_kern.historie().ziehungen().size()) - 1 - f.Position);
+        const int gesamt = std::max(1, int(m_quelle.historie().ziehungen().size()) - 1 - f.Position);
 
         // Without any draw the next-draw step could never reach the loop's limit.
         while (E > f.Datum1 && m_halt == THalt::Nein && !historieLeer()) {
@@ -322,20 +347,20 @@ void TAnalyse::ziehungenLauf(const std::function<int()>& schwelleHolen)
 
             status.setPanel(0, kurz(E));
             status.setPanel(1, kurz(f.Datum1) + u"   "_s +
-                                   m_kern.Meldung(90).arg(runden + 1).arg(std::max(gesamt, runden + 1)));
-            m_kern.ereignisse().neuZeichnen();
+                                   m_meldungen.Meldung(90).arg(runden + 1).arg(std::max(gesamt, runden + 1)));
+            gesetzt(m_ports.ereignisse).neuZeichnen();
 
             QVector<TZiehung> alle;
             try {
-                alle = m_kern.historie().ziehungen();
+                alle = m_quelle.historie().ziehungen();
             } catch (const TFehler&) {
                 // a failed read simply ends the reading
             }
             f.Gewinn = 0;
-            m_kern.diagramm().zuruecksetzen();
+            m_diagramm.zuruecksetzen();
             f.dfb = o.DateTimePicker(TDatumsfeld::Enddatum);
             const TScheinpruefung::TReihenZahlen reihe = TScheinpruefung::zahlenAus(schein.reihe(1).zellen);
-            const TGewinnquoten* quoten = m_kern.gewinne().quoten();
+            const TGewinnquoten* quoten = m_gewinne.quoten();
             // The draw at the top of the sheet: a stop at a hit puts it back, so that the next
             // sheet check compares with the draw shown and not with the one the hit was found in.
             const double gezeigtDatum = f.Datum1;
@@ -356,8 +381,8 @@ void TAnalyse::ziehungenLauf(const std::function<int()>& schwelleHolen)
                 ++historie[static_cast<size_t>(std::clamp(f.Gewinn, 0, 6))];
                 if (f.Gewinn >= schwelle) {
                     const QString treffer =
-                        m_kern.Meldung(60) + u" :  "_s + kurz(z.Datum) + u". "_s + m_kern.Meldung(61);
-                    if (!m_kern.dialoge().frage(treffer, m_kern.Meldung(62))) {
+                        m_meldungen.Meldung(60) + u" :  "_s + kurz(z.Datum) + u". "_s + m_meldungen.Meldung(61);
+                    if (!gesetzt(m_ports.dialoge).frage(treffer, m_meldungen.Meldung(62))) {
                         f.Datum1 = gezeigtDatum;
                         f.Zahl = gezeigtZahl;
                         return;
@@ -367,25 +392,25 @@ void TAnalyse::ziehungenLauf(const std::function<int()>& schwelleHolen)
             if (!alle.isEmpty())
                 E = alle.constLast().Datum;
 
-            m_kern.navigation().SpeedButton7Click();
+            m_navigation.SpeedButton7Click();
             f.aktDatum = o.DateTimePicker(TDatumsfeld::Statistikbeginn);
             ++naechste[static_cast<size_t>(std::clamp(f.Gewinn, 0, 6))];
             m_bilanzNaechste += pruefung.letzteBilanz();
             ++runden;
-            m_kern.ereignisse().verarbeiten();
+            gesetzt(m_ports.ereignisse).verarbeiten();
         }
         if (m_halt == THalt::OhneBericht)
             return;
         if (m_halt == THalt::MitBericht)
-            status.setPanel(1, m_kern.Meldung(91).arg(runden).arg(gesamt));
+            status.setPanel(1, m_meldungen.Meldung(91).arg(runden).arg(gesamt));
     }
 
     m_RichEdit1.clear();
-    zeile(m_kern.Meldung(63));
+    zeile(m_meldungen.Meldung(63));
     for (size_t i = 0; i <= 5; ++i)
         zeile(QString::number(i) + u"x    =>"_s + QString::number(historie[i]));
     zeile(u" "_s);
-    zeile(m_kern.Meldung(64));
+    zeile(m_meldungen.Meldung(64));
     for (size_t i = 0; i <= 5; ++i)
         zeile(QString::number(i) + u"x    =>"_s + QString::number(naechste[i]));
     bilanzSchreiben(m_bilanz, 63);

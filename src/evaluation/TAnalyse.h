@@ -8,7 +8,20 @@
 #include <functional>
 #include <optional>
 
-class TKern;
+class TBerechnung;
+class TDiagramm;
+struct TFormFelder;
+class TGewinnanzeige;
+class THistorienQuelle;
+class TMeldungen;
+class TOberflaeche;
+class TOptionen;
+class TScheinpruefung;
+class TStatusLeiste;
+class TTippSchein;
+class TZiehungsNavigation;
+class TZufall;
+struct TPorts;
 
 // The two historical analyses of the database page. The analysis of the parameters computes
 // tips week by week as if it were that day and adds up how they fared one week later; the
@@ -21,7 +34,12 @@ class TAnalyse : public QObject
     Q_OBJECT
 
 public:
-    explicit TAnalyse(TKern& kern);
+    // Each round of the analysis of the parameters runs the button's calculation of berechnung
+    // unless setBerechnung replaces it.
+    TAnalyse(TFormFelder& felder, THistorienQuelle& quelle, TOptionen& optionen, TTippSchein& schein,
+             TDiagramm& diagramm, TOberflaeche& oberflaeche, TStatusLeiste& status, const TMeldungen& meldungen,
+             TZufall& zufall, TScheinpruefung& pruefung, TBerechnung& berechnung, TZiehungsNavigation& navigation,
+             TGewinnanzeige& gewinne, const TPorts& ports);
 
     // Analysis of the parameters. A lucky number that is no whole number, or any failure from
     // there to the opening of the report, ends it with Meldung(46); CheckBox20 is restored on
@@ -84,8 +102,20 @@ private:
     void parameterLauf(const std::function<std::optional<int>()>& glueckszahlHolen);
     void ziehungenLauf(const std::function<int()>& schwelleHolen);
 
-    TKern& m_kern;
+    TFormFelder& m_felder;
+    THistorienQuelle& m_quelle;
+    TOptionen& m_optionen;
+    TTippSchein& m_schein;
+    TDiagramm& m_diagramm;
+    TOberflaeche& m_oberflaeche;
+    TStatusLeiste& m_status;
+    const TMeldungen& m_meldungen;
+    TZufall& m_zufall;
+    TScheinpruefung& m_pruefung;
     std::function<void()> m_berechnung;
+    TZiehungsNavigation& m_navigation;
+    TGewinnanzeige& m_gewinne;
+    const TPorts& m_ports;
     QStringList m_RichEdit1;
     TGewinnBilanz m_bilanz;
     TGewinnBilanz m_bilanzNaechste;

@@ -58,7 +58,9 @@ TKern::TKern(const TOrte& orte, const TSpielregeln& regeln)
                                                  *m_pruefung, m_meldungen, m_ports);
     m_suche = std::make_unique<TSuche>(m_felder, m_quelle, m_optionen, m_schein, m_diagramm, *m_pruefung, *m_gewinne,
                                        m_meldungen, m_status, m_ports);
-    m_analyse = std::make_unique<TAnalyse>(*this);
+    m_analyse = std::make_unique<TAnalyse>(m_felder, m_quelle, m_optionen, m_schein, m_diagramm, m_oberflaeche,
+                                           m_status, m_meldungen, m_zufall, *m_pruefung, *m_berechnung, *m_navigation,
+                                           *m_gewinne, m_ports);
     m_tippListe = std::make_unique<TTippListe>(m_felder, m_optionen, m_schein, m_meldungen, m_status, m_ports);
 }
 
