@@ -84,6 +84,8 @@ void TBerechnung::Label28Click()
     o.setText(Knopf, m_meldungen.Meldung(20));
     m_aktiv = true;
     try {
+        // The pool's statistics, the last draws and the generator all read the same history.
+        const THistorienSchnappschuss schnappschuss(m_quelle.historie());
         rechnen();
     } catch (...) {
         aufraeumen();

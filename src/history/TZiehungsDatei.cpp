@@ -152,6 +152,8 @@ void THistorie::setPfad(const QString& pfad)
 const QVector<TZiehung>& THistorie::ziehungen()
 {
     pruefen();
+    if (m_gueltig && m_schnappschuesse > 0)
+        return m_schaden.gesund;
     const QFileInfo info(m_datei.pfad());
     if (!info.isFile()) {
         m_gueltig = false;

@@ -95,6 +95,7 @@ public:
 
 private:
     friend class THistorienSperre;
+    friend class THistorienSchnappschuss;
     void pruefen() const;
 
     TZiehungsDatei m_datei;
@@ -105,6 +106,22 @@ private:
     TSchaden m_schaden;
     std::function<QDate()> m_heute = [] { return QDate::currentDate(); };
     bool m_gueltig = false;
+    int m_schnappschuesse = 0;
     qint64 m_groesse = -1;
     QDateTime m_geaendert;
+};
+
+// One operation's view of the history: while one lives, the records read are kept without
+// asking the file system whether the file changed, so an operation that runs many statistics
+// looks at the file once. What the program writes itself (verwerfen, a new path) is read anew.
+class THistorienSchnappschuss
+{
+public:
+    explicit THistorienSchnappschuss(THistorie& historie) : m_historie(historie) { ++m_historie.m_schnappschuesse; }
+    ~THistorienSchnappschuss() { --m_historie.m_schnappschuesse; }
+    THistorienSchnappschuss(const THistorienSchnappschuss&) = delete;
+    THistorienSchnappschuss& operator=(const THistorienSchnappschuss&) = delete;
+
+private:
+    THistorie& m_historie;
 };

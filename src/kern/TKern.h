@@ -74,22 +74,22 @@ public:
 
     const TPorts& ports() const { return m_ports; }
     void setPorts(const TPorts& ports) { m_ports = ports; }
-    IDialoge& dialoge() const { return *pruefe(m_ports.dialoge); }
-    IShell& shell() const { return *pruefe(m_ports.shell); }
-    IKlang& klang() const { return *pruefe(m_ports.klang); }
-    IEreignisse& ereignisse() const { return *pruefe(m_ports.ereignisse); }
-    IUhr& uhr() const { return *pruefe(m_ports.uhr); }
-    IHttp& http() const { return *pruefe(m_ports.http); }
-    IZahlenwahlDialog& zahlenwahlDialog() const { return *pruefe(m_ports.zahlenwahl); }
-    IZiehungsEingabe& ziehungsEingabe() const { return *pruefe(m_ports.ziehungsEingabe); }
-    IHauptfenster& hauptfenster() const { return *pruefe(m_ports.hauptfenster); }
-    IGeheimnisse& geheimnisse() const { return *pruefe(m_ports.geheimnisse); }
-    IScriptDialog& scriptDialog() const { return *pruefe(m_ports.scriptDialog); }
-    IKomponenten& komponenten() const { return *pruefe(m_ports.komponenten); }
+    IDialoge& dialoge() const { return gesetzt(m_ports.dialoge); }
+    IShell& shell() const { return gesetzt(m_ports.shell); }
+    IKlang& klang() const { return gesetzt(m_ports.klang); }
+    IEreignisse& ereignisse() const { return gesetzt(m_ports.ereignisse); }
+    IUhr& uhr() const { return gesetzt(m_ports.uhr); }
+    IHttp& http() const { return gesetzt(m_ports.http); }
+    IZahlenwahlDialog& zahlenwahlDialog() const { return gesetzt(m_ports.zahlenwahl); }
+    IZiehungsEingabe& ziehungsEingabe() const { return gesetzt(m_ports.ziehungsEingabe); }
+    IHauptfenster& hauptfenster() const { return gesetzt(m_ports.hauptfenster); }
+    IGeheimnisse& geheimnisse() const { return gesetzt(m_ports.geheimnisse); }
+    IScriptDialog& scriptDialog() const { return gesetzt(m_ports.scriptDialog); }
+    IKomponenten& komponenten() const { return gesetzt(m_ports.komponenten); }
 
     // The settings store; set before start-up, not owned.
     void setSpeicher(IEinstellungsSpeicher* speicher) { m_speicher = speicher; }
-    IEinstellungsSpeicher& speicher() const { return *pruefe(m_speicher); }
+    IEinstellungsSpeicher& speicher() const { return gesetzt(m_speicher); }
 
     // The operations of the subsystems.
     TScheinpruefung& pruefung() { return *m_pruefung; }
@@ -140,13 +140,6 @@ public:
     }
 
 private:
-    template <typename T>
-    static T* pruefe(T* port)
-    {
-        Q_ASSERT_X(port, "TKern", "port not set");
-        return port;
-    }
-
     TOrte m_orte;
     TSpielregeln m_regeln;
     TFormFelder m_felder;

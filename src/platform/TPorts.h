@@ -33,10 +33,10 @@ struct TPorts
     IKomponenten* komponenten = nullptr;
 };
 
-// A port an operation uses; every port is set before an operation runs.
+// A port (or the settings store) an operation uses; each is set before an operation runs.
 template <typename T>
 T& gesetzt(T* zeiger)
 {
-    Q_ASSERT_X(zeiger, "TPorts", "port not set");
+    Q_ASSERT_X(zeiger, "gesetzt", "port not set");
     return *zeiger;
 }
