@@ -47,5 +47,8 @@ struct TFormFelder
     bool Super6Ja = false;
     int sprache = 0;
     int OnlinePortal = 1;
+    // The portal choice written back as "Onlinewahl": 1 after a hand-over to the web automat
+    // in this run, else 0.
+    int Onlinewahl = 0;
     int Groesse = 0;
 };

@@ -1,19 +1,27 @@
 #include "history/TAktualisierung.h"
 
 #include "base/TDatum.h"
+#include "base/TFehler.h"
+#include "base/TFormFelder.h"
+#include "base/TMeldungen.h"
+#include "base/TOberflaeche.h"
+#include "base/TStatusLeiste.h"
 #include "base/TTextZeilen.h"
 #include "base/TZahlText.h"
 #include "evaluation/TScheinpruefung.h"
+#include "generator/TOptionen.h"
+#include "generator/TSpielregeln.h"
+#include "history/THistorienQuelle.h"
 #include "history/THistorienSperre.h"
 #include "history/TNetzMeldung.h"
 #include "history/TProzessSperre.h"
 #include "history/TSchadensPruefung.h"
 #include "history/TZiehungsDatei.h"
-#include "kern/TKern.h"
 #include "platform/IDialoge.h"
 #include "platform/IEreignisse.h"
 #include "platform/IHttp.h"
 #include "platform/IUhr.h"
+#include "platform/TPorts.h"
 #include "shell/TSprachen.h"
 
 #include <algorithm>
@@ -115,15 +123,15 @@ QString TAktualisierung::ersatzAdresse(const QString& host, const QDate& datum)
 
 void TAktualisierung::SpeedButton8Click()
 {
-    m_kern.oberflaeche().setSichtbar(SpeedButton8, false);
+    m_oberflaeche.setSichtbar(SpeedButton8, false);
     // A request that trickles would otherwise hold the stop until its deadline.
-    if (m_kern.ports().http)
-        m_kern.http().abbrechen();
+    if (m_ports.http)
+        gesetzt(m_ports.http).abbrechen();
 }
 
 bool TAktualisierung::hostGesetzt() const
 {
-    const TOptionen& o = m_kern.optionen();
+    const TOptionen& o = m_optionen;
     return !o.text(u"HostEdit"_s).trimmed().isEmpty() || !o.text(u"HostEdit2"_s).trimmed().isEmpty();
 }
 
@@ -131,25 +139,25 @@ void TAktualisierung::TippWerkClick()
 {
     {
         // Taken first: a second start while the update runs is refused like any other access.
-        THistorienSperre sperre(m_kern.historie(), m_kern.Meldung(86));
+        THistorienSperre sperre(m_quelle.historie(), m_meldungen.Meldung(86));
         if (!hostGesetzt()) {
-            m_kern.status().setPanel(1, m_kern.Meldung(85));
+            m_status.setPanel(1, m_meldungen.Meldung(85));
             return;
         }
-        TLaufAnzeige anzeige(m_kern.oberflaeche());
+        TLaufAnzeige anzeige(m_oberflaeche);
         einlesen(sperre.datei());
     }
-    m_kern.pruefung().SpeedButton5Click();
-    m_kern.pruefung().Komplettcheck();
+    m_pruefung.SpeedButton5Click();
+    m_pruefung.Komplettcheck();
 }
 
 void TAktualisierung::einlesen(const TZiehungsDatei& datei)
 {
-    TOptionen& o = m_kern.optionen();
-    TStatusLeiste& status = m_kern.status();
+    TOptionen& o = m_optionen;
+    TStatusLeiste& status = m_status;
 
     const QVector<TZiehung> alle = [&] {
-        TProzessSperre sperre(m_kern.historie());
+        TProzessSperre sperre(m_quelle.historie());
         if (!datei.existiert())
             datei.anlegen();
         return datei.lesen();
@@ -164,20 +172,20 @@ void TAktualisierung::einlesen(const TZiehungsDatei& datei)
     double tag = o.DateTimePicker(TDatumsfeld::Enddatum);
     if (!schritt(tag))
         return;
-    m_kern.felder().aktDatum = TDatum::runden(tag);
+    m_felder.aktDatum = TDatum::runden(tag);
 
-    while (tag <= TDatum::aus(m_kern.uhr().heute()) && m_kern.oberflaeche().sichtbar(SpeedButton8, false)) {
+    while (tag <= TDatum::aus(gesetzt(m_ports.uhr).heute()) && m_oberflaeche.sichtbar(SpeedButton8, false)) {
         const QDate datum = TDatum::nach(tag);
 
         // cmbMethod is not passed on: whatever it shows, the client verifies the server and
         // offers TLS 1.2 or later only.
-        THttpAnfrage anfrage = anfrageUeberProxy(o, m_kern.meldungen());
+        THttpAnfrage anfrage = anfrageUeberProxy(o, m_meldungen);
         anfrage.maxGroesse = MaxAntwort;
         // Read anew for every request, as the user may change them meanwhile.
         const QString primaer = o.text(u"HostEdit"_s).trimmed();
         const QString ersatz = o.text(u"HostEdit2"_s).trimmed();
         if (primaer.isEmpty() && ersatz.isEmpty()) {
-            status.setPanel(1, m_kern.Meldung(85));
+            status.setPanel(1, m_meldungen.Meldung(85));
             break;
         }
 
@@ -185,32 +193,32 @@ void TAktualisierung::einlesen(const TZiehungsDatei& datei)
         THttpAntwort antwort; // a failure until a request succeeds
         if (!primaer.isEmpty()) {
             anfrage.adresse = primaerAdresse(primaer, datum);
-            antwort = m_kern.http().holen(anfrage);
+            antwort = gesetzt(m_ports.http).holen(anfrage);
         }
-        QString zeile = antwort.fehler ? TNetzMeldung::text(antwort, m_kern.meldungen()) : antwort.statusZeile;
+        QString zeile = antwort.fehler ? TNetzMeldung::text(antwort, m_meldungen) : antwort.statusZeile;
         if (antwort.fehler && !ersatz.isEmpty() && antwort.ursache != THttpUrsache::Abgebrochen) {
             const bool mitUrsache = antwort.ursache != THttpUrsache::Keine;
             const QString ersterFehler = zeile;
             anfrage.adresse = ersatzAdresse(ersatz, datum);
-            antwort = m_kern.http().holen(anfrage);
-            zeile = antwort.fehler ? TNetzMeldung::text(antwort, m_kern.meldungen()) : antwort.statusZeile;
+            antwort = gesetzt(m_ports.http).holen(anfrage);
+            zeile = antwort.fehler ? TNetzMeldung::text(antwort, m_meldungen) : antwort.statusZeile;
             // A working fallback must not hide why the first service failed (a refused certificate).
             if (!antwort.fehler && mitUrsache)
                 zeile += u" ("_s + ersterFehler + u')';
         }
         status.setPanel(0, zeile);
-        status.setPanel(1, m_kern.Meldung(2));
+        status.setPanel(1, m_meldungen.Meldung(2));
 
         if (!antwort.fehler) {
             const QString text = QString::fromUtf8(antwort.inhalt);
             if (!speichern(datei, text, tag)) {
-                m_kern.dialoge().meldung(text, m_kern.Meldung(88));
+                gesetzt(m_ports.dialoge).meldung(text, m_meldungen.Meldung(88));
                 break;
             }
         }
         if (!schritt(tag))
             break;
-        m_kern.ereignisse().verarbeiten();
+        gesetzt(m_ports.ereignisse).verarbeiten();
     }
 }
 
@@ -219,18 +227,17 @@ bool TAktualisierung::speichern(const TZiehungsDatei& datei, const QString& text
     const QStringList zeilen = antwortZeilen(text);
     if (zeilen.isEmpty())
         return true;
-    const auto neue = antwortLesen(zeilen, tag, m_kern.regeln().SternMax());
+    const auto neue = antwortLesen(zeilen, tag, m_regeln.SternMax());
     if (!neue)
         return false;
-    TFormFelder& f = m_kern.felder();
+    TFormFelder& f = m_felder;
     f.Datum1 = tag;
-    m_kern.oberflaeche().setText(u"Label29"_s,
-                                 TDatum::kurzMitTag(TDatum::nach(tag), m_kern.sprachen().gebietsschema()) + u"   "_s);
+    m_oberflaeche.setText(u"Label29"_s, TDatum::kurzMitTag(TDatum::nach(tag), m_sprachen.gebietsschema()) + u"   "_s);
     {
         // The lock is held per reply, not for the whole run, so other processes read and write
         // between the requests; the file is read again under it, as one of them may have
         // stored draws meanwhile.
-        TProzessSperre sperre(m_kern.historie());
+        TProzessSperre sperre(m_quelle.historie());
         QVector<TZiehung> alle = datei.existiert() ? datei.lesen() : QVector<TZiehung>();
         unbeschaedigt(alle);
         if (alle.isEmpty() || tag > alle.constLast().Datum) {
@@ -246,7 +253,7 @@ bool TAktualisierung::speichern(const TZiehungsDatei& datei, const QString& text
         }
         // Otherwise the date is stored already (imported meanwhile) and stays as it is.
     }
-    m_kern.historie().verwerfen();
+    m_quelle.historie().verwerfen();
     f.aktDatum = tag;
     return true;
 }
@@ -265,7 +272,7 @@ THttpAnfrage TAktualisierung::anfrageUeberProxy(const TOptionen& o, const TMeldu
 
 void TAktualisierung::unbeschaedigt(const QVector<TZiehung>& saetze)
 {
-    THistorie& historie = m_kern.historie();
+    THistorie& historie = m_quelle.historie();
     const TSchaden schaden = TSchadensPruefung::pruefen(saetze, historie.heute());
     if (schaden.beschaedigt())
         throw TFehler(historie.ablehnung(schaden));
@@ -278,7 +285,7 @@ bool TAktualisierung::schritt(double& tag)
         return false;
     const double naechster = TDatum::aus(naechsterTag(datum));
     // A step the picker refuses would request the same date for ever: the run ends instead.
-    if (!m_kern.optionen().setDateTimePicker(TDatumsfeld::Enddatum, naechster))
+    if (!m_optionen.setDateTimePicker(TDatumsfeld::Enddatum, naechster))
         return false;
     tag = naechster;
     return true;

@@ -10,17 +10,29 @@
 
 #include <optional>
 
-class TKern;
+struct TFormFelder;
+class THistorienQuelle;
 class TMeldungen;
+class TOberflaeche;
 class TOptionen;
+class TScheinpruefung;
+class TSpielregeln;
+class TSprachen;
+class TStatusLeiste;
 class TZiehungsDatei;
+struct TPorts;
 
 // The internet update of the history: asks the draw service for one draw day at a time,
 // from the day after the last stored draw up to today, and appends every draw it returns.
 class TAktualisierung
 {
 public:
-    explicit TAktualisierung(TKern& kern) : m_kern(kern) {}
+    TAktualisierung(TFormFelder& felder, THistorienQuelle& quelle, TOptionen& optionen, TOberflaeche& oberflaeche,
+                    TStatusLeiste& status, const TMeldungen& meldungen, const TSpielregeln& regeln,
+                    TScheinpruefung& pruefung, const TSprachen& sprachen, const TPorts& ports)
+        : m_felder(felder), m_quelle(quelle), m_optionen(optionen), m_oberflaeche(oberflaeche), m_status(status),
+          m_meldungen(meldungen), m_regeln(regeln), m_pruefung(pruefung), m_sprachen(sprachen), m_ports(ports)
+    {}
 
     // The update. Holds the history file for itself while it runs (other commands that
     // reach the history are refused), then selects the newest draw and checks the sheet.
@@ -61,5 +73,14 @@ private:
     // Throws TFehler when the records read are damaged: the update writes nothing then.
     void unbeschaedigt(const QVector<TZiehung>& saetze);
 
-    TKern& m_kern;
+    TFormFelder& m_felder;
+    THistorienQuelle& m_quelle;
+    TOptionen& m_optionen;
+    TOberflaeche& m_oberflaeche;
+    TStatusLeiste& m_status;
+    const TMeldungen& m_meldungen;
+    const TSpielregeln& m_regeln;
+    TScheinpruefung& m_pruefung;
+    const TSprachen& m_sprachen;
+    const TPorts& m_ports;
 };

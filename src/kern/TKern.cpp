@@ -49,10 +49,13 @@ TKern::TKern(const TOrte& orte, const TSpielregeln& regeln)
         std::make_unique<TReihenEdit>(*m_zahlenwahl, m_schein, *m_pruefung, m_regeln, m_zufall, m_meldungen, m_ports);
     m_start = std::make_unique<TStart>(*this);
     m_glueckszahl = std::make_unique<TGlueckszahl>(m_zufall, m_meldungen, m_status, m_ports);
-    m_aktualisierung = std::make_unique<TAktualisierung>(*this);
+    m_aktualisierung = std::make_unique<TAktualisierung>(m_felder, m_quelle, m_optionen, m_oberflaeche, m_status,
+                                                         m_meldungen, m_regeln, *m_pruefung, *m_sprachen, m_ports);
     m_warenkorb = std::make_unique<TWarenkorb>(m_optionen, m_schein, m_meldungen, m_status, m_ports);
     m_weblinks = std::make_unique<TWeblinks>(m_meldungen, m_ports);
-    m_automat = std::make_unique<TAutomat>(*this);
+    m_automat = std::make_unique<TAutomat>(
+        m_felder, m_orte, m_optionen, m_meldungen, m_status, *m_tippDateien,
+        [this]() -> IEinstellungsSpeicher& { return speicher(); }, m_ports);
     m_berechnung = std::make_unique<TBerechnung>(m_felder, m_quelle, m_optionen, m_zufall, m_regeln, m_schein,
                                                  m_diagramm, m_oberflaeche, m_status, *m_statistik, *m_zahlenwahl,
                                                  *m_pruefung, m_meldungen, m_ports);

@@ -298,7 +298,7 @@ std::optional<QString> TStart::FormClose()
             for (int i = 0; i < TMitgefuehrt::Form8Anzahl; ++i)
                 s.schreibeString(TMitgefuehrt::Form8Name(i), m.Form8Text.at(size_t(i)));
             s.schreibeInteger(u"RadioF8"_s, m.RadioF8);
-            s.schreibeInteger(u"Onlinewahl"_s, Onlinewahl);
+            s.schreibeInteger(u"Onlinewahl"_s, f.Onlinewahl);
             s.schreibeBinaer(u"DruckSchrift"_s, QByteArray(1, char(m.DruckSchrift)));
             s.schreibeInteger(u"DruckFontColor"_s, m.DruckFontColor);
             s.schreibeInteger(u"DruckFontSize"_s, m.DruckFontSize);

@@ -35,10 +35,6 @@ public:
     // number distribution again.
     void FormShow();
 
-    // Portal choice of the hand-over dialog, written as "Onlinewahl": 1 after a hand-over
-    // to the web automat in this run, else 0.
-    int Onlinewahl = 0;
-
 private:
     void datumPruefen(TSchluessel& s);
     void reparaturAnbieten();

@@ -3,14 +3,20 @@
 #include "base/TDateiSchreiber.h"
 #include "base/TDatum.h"
 #include "base/TFehler.h"
+#include "base/TFormFelder.h"
+#include "base/TMeldungen.h"
+#include "base/TOrte.h"
+#include "base/TStatusLeiste.h"
 #include "base/TTextZeilen.h"
-#include "kern/TKern.h"
-#include "kern/TStart.h"
+#include "generator/TOptionen.h"
+#include "platform/IDialoge.h"
 #include "platform/IGeheimnisse.h"
 #include "platform/IScriptDialog.h"
 #include "platform/IShell.h"
 #include "platform/IUhr.h"
+#include "platform/TPorts.h"
 #include "sheet/TTippDateien.h"
+#include "shell/IEinstellungsSpeicher.h"
 #include "shell/TSchluessel.h"
 
 #include <QDir>
@@ -20,6 +26,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -73,8 +80,12 @@ QByteArray lesen(const QString& pfad)
 
 } // namespace
 
-TAutomat::TAutomat(TKern& kern)
-    : m_kern(kern), m_wahl(kern.felder(), kern.orte(), kern.optionen(), kern.meldungen(), kern.status(), kern.ports())
+TAutomat::TAutomat(TFormFelder& felder, const TOrte& orte, const TOptionen& optionen, const TMeldungen& meldungen,
+                   TStatusLeiste& status, const TTippDateien& tippDateien,
+                   std::function<IEinstellungsSpeicher&()> speicher, const TPorts& ports)
+    : m_felder(felder), m_orte(orte), m_optionen(optionen), m_meldungen(meldungen), m_status(status),
+      m_tippDateien(tippDateien), m_speicher(std::move(speicher)), m_ports(ports),
+      m_wahl(felder, orte, optionen, meldungen, status, ports)
 {}
 
 QString TAutomat::tippDateiName(double datum)
@@ -104,7 +115,7 @@ bool TAutomat::startbar(const QString& datei)
 
 std::optional<QString> TAutomat::finden() const
 {
-    IEinstellungsSpeicher& speicher = m_kern.speicher();
+    IEinstellungsSpeicher& speicher = m_speicher();
     for (const QString& schluessel : {MaschinenSchluessel, Schluessel}) {
         if (!speicher.schluesselExistiert(schluessel))
             continue;
@@ -116,7 +127,7 @@ std::optional<QString> TAutomat::finden() const
             continue;
         return QDir::cleanPath(QDir::fromNativeSeparators(ordner) + u'/' + Programm);
     }
-    const QString daneben = geschwister(m_kern.orte().programmOrdner, GrossSchreibung);
+    const QString daneben = geschwister(m_orte.programmOrdner, GrossSchreibung);
     if (startbar(daneben))
         return daneben;
     return std::nullopt;
@@ -152,31 +163,31 @@ QString TAutomat::ausfuellen(QString skript, const QStringList& tippZeilen, cons
 
 void TAutomat::OnlineTippClick()
 {
-    const QString ordner = m_kern.felder().Home + u"Tipps"_s;
+    const QString ordner = m_felder.Home + u"Tipps"_s;
     ordnerAnlegen(ordner);
-    const QString tippDatei = ordner + u'/' + tippDateiName(m_kern.optionen().DateTimePicker(TDatumsfeld::Enddatum));
-    TDateiSchreiber::ersetzen(tippDatei, m_kern.tippDateien().inhalt());
+    const QString tippDatei = ordner + u'/' + tippDateiName(m_optionen.DateTimePicker(TDatumsfeld::Enddatum));
+    TDateiSchreiber::ersetzen(tippDatei, m_tippDateien.inhalt());
 
     m_abgabe.RadioGroup1Items = {u"Online-Portal"_s, u"Click-Script"_s};
     m_abgabe.dateiname = tippDatei;
-    m_abgabe.Tipps = m_kern.optionen().UpDown(TZaehler::Tippanzahl);
+    m_abgabe.Tipps = m_optionen.UpDown(TZaehler::Tippanzahl);
     // From Tuesday to Friday the next draw is Friday's, from Saturday to Monday Tuesday's.
-    const int tag = m_kern.uhr().heute().dayOfWeek();
+    const int tag = gesetzt(m_ports.uhr).heute().dayOfWeek();
     const bool dienstagBisFreitag = tag >= Qt::Tuesday && tag <= Qt::Friday;
     m_abgabe.CheckBox2 = !dienstagBisFreitag;
     m_abgabe.CheckBox3 = dienstagBisFreitag;
     m_abgabe.RadioGroup1 = 1;
     m_abgabe.melden();
-    m_kern.start().Onlinewahl = 1;
+    m_felder.Onlinewahl = 1;
 
     SpeedButton14Click();
 }
 
 QString TAutomat::geheimnis(const QString& name) const
 {
-    if (std::optional<QString> wert = m_kern.geheimnisse().lesen(name))
+    if (std::optional<QString> wert = gesetzt(m_ports.geheimnisse).lesen(name))
         return *wert;
-    return TSchluessel(m_kern.speicher(), Schluessel).leseString(name).value_or(QString());
+    return TSchluessel(m_speicher(), Schluessel).leseString(name).value_or(QString());
 }
 
 void TAutomat::SpeedButton14Click()
@@ -187,7 +198,7 @@ void TAutomat::SpeedButton14Click()
         return;
     }
 
-    TSchluessel schluessel(m_kern.speicher(), Schluessel);
+    TSchluessel schluessel(m_speicher(), Schluessel);
     schluessel.oeffnen();
     m_wahl.LabeledEdit1 = schluessel.leseString(u"EuroLottoScript"_s).value_or(QString());
     m_wahl.ZAHL1 = schluessel.leseString(u"EuroLottoZahl1"_s).value_or(QString());
@@ -200,10 +211,10 @@ void TAutomat::SpeedButton14Click()
         return;
     }
 
-    m_wahl.ordner = m_kern.felder().Home + u"Script"_s;
+    m_wahl.ordner = m_felder.Home + u"Script"_s;
     m_wahl.endung = u"ZKS"_s;
     m_wahl.FormShow();
-    const bool ok = m_kern.scriptDialog().zeigen(m_wahl);
+    const bool ok = gesetzt(m_ports.scriptDialog).zeigen(m_wahl);
     if (ok)
         m_wahl.BitBtn2Click();
     m_wahl.FormClose();
@@ -214,7 +225,7 @@ void TAutomat::SpeedButton14Click()
     schluessel.schreibeString(u"EuroLottoZahl1"_s, m_wahl.ZAHL1);
     schluessel.schreibeString(u"EuroLottoZahl2"_s, m_wahl.ZAHL2);
     // Logins and passwords go to the keyring only; without one they are not kept at all.
-    IGeheimnisse& geheimnisse = m_kern.geheimnisse();
+    IGeheimnisse& geheimnisse = gesetzt(m_ports.geheimnisse);
     const bool behalten = geheimnisse.schreiben(Text1, m_wahl.TEXT1) && geheimnisse.schreiben(Text2, m_wahl.TEXT2);
     if (behalten) {
         // A plain value left by an older version is now in the keyring: clear it.
@@ -222,9 +233,9 @@ void TAutomat::SpeedButton14Click()
             if (schluessel.existiert(name))
                 schluessel.schreibeString(name, QString());
     } else {
-        m_kern.status().setPanel(1, m_kern.Meldung(104));
+        m_status.setPanel(1, m_meldungen.Meldung(104));
     }
-    m_kern.speicher().speichern();
+    m_speicher().speichern();
 
     const QString skriptPfad = m_wahl.LabeledEdit1;
     if (skriptPfad.isEmpty() || !QFileInfo(skriptPfad).isFile())
@@ -246,23 +257,25 @@ void TAutomat::SpeedButton14Click()
     m_abgabe.melden();
 
     const QString gefuellt =
-        QFileInfo(m_abgabe.dateiname).absolutePath() + u'/' + TDatum::kompakt(m_kern.uhr().heute()) + u".zks"_s;
+        QFileInfo(m_abgabe.dateiname).absolutePath() + u'/' + TDatum::kompakt(gesetzt(m_ports.uhr).heute()) + u".zks"_s;
     TDateiSchreiber::ersetzen(gefuellt, text.toUtf8());
 
     // An argument list, never a command line: the parameters cannot start anything else.
-    m_kern.shell().starten(*programm, {u"START"_s, QDir::toNativeSeparators(gefuellt), m_wahl.ZAHL1, m_wahl.TEXT1,
-                                       m_wahl.ZAHL2, m_wahl.TEXT2});
+    gesetzt(m_ports.shell)
+        .starten(*programm, {u"START"_s, QDir::toNativeSeparators(gefuellt), m_wahl.ZAHL1, m_wahl.TEXT1, m_wahl.ZAHL2,
+                             m_wahl.TEXT2});
 }
 
 void TAutomat::installieren()
 {
 #ifdef Q_OS_WIN
-    if (m_kern.dialoge().frage(u"Zandvorms Vex-Automat installieren?"_s, u"Vex-Automat jetzt installieren?"_s))
-        m_kern.shell().oeffnen(Installer);
+    if (gesetzt(m_ports.dialoge).frage(u"Zandvorms Vex-Automat installieren?"_s, u"Vex-Automat jetzt installieren?"_s))
+        gesetzt(m_ports.shell).oeffnen(Installer);
 #else
     // The installer is a Windows program: here the player learns where the automat is looked for.
-    m_kern.dialoge().meldung(
-        m_kern.Meldung(144).arg(Programm, Schluessel + u"\\Settings"_s,
-                                QDir::toNativeSeparators(geschwister(m_kern.orte().programmOrdner, GrossSchreibung))));
+    gesetzt(m_ports.dialoge)
+        .meldung(m_meldungen.Meldung(144).arg(
+            Programm, Schluessel + u"\\Settings"_s,
+            QDir::toNativeSeparators(geschwister(m_orte.programmOrdner, GrossSchreibung))));
 #endif
 }

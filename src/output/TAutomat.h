@@ -6,9 +6,17 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
-class TKern;
+struct TFormFelder;
+class IEinstellungsSpeicher;
+class TMeldungen;
+class TOptionen;
+struct TOrte;
+class TStatusLeiste;
+class TTippDateien;
+struct TPorts;
 
 // The hand-over to the web automat: saves the sheet as a tip file in "Tipps", lets the user
 // choose a click script and its parameters, fills the tips and draw days into a copy of
@@ -17,7 +25,10 @@ class TKern;
 class TAutomat
 {
 public:
-    explicit TAutomat(TKern& kern);
+    // The settings store is asked for at every use, as it is set after construction.
+    TAutomat(TFormFelder& felder, const TOrte& orte, const TOptionen& optionen, const TMeldungen& meldungen,
+             TStatusLeiste& status, const TTippDateien& tippDateien, std::function<IEinstellungsSpeicher&()> speicher,
+             const TPorts& ports);
 
     // "Tipp abgeben": the whole hand-over. File failures throw TFehler.
     void OnlineTippClick();
@@ -56,7 +67,14 @@ private:
     // TEXT1 or TEXT2 from the keyring; an older plain value of the key when none is kept.
     QString geheimnis(const QString& name) const;
 
-    TKern& m_kern;
+    TFormFelder& m_felder;
+    const TOrte& m_orte;
+    const TOptionen& m_optionen;
+    const TMeldungen& m_meldungen;
+    TStatusLeiste& m_status;
+    const TTippDateien& m_tippDateien;
+    std::function<IEinstellungsSpeicher&()> m_speicher;
+    const TPorts& m_ports;
     TAbgabe m_abgabe;
     TScriptWahl m_wahl;
 };

@@ -175,7 +175,7 @@ TEST(TStart, CloseWritesARegFileThatTheNextStartRestores)
         m.DruckFontSize = 14;
         m.DruckFontName = u"Courier New"_s;
         a.fakes().hauptfenster.setGroesse(700, 1000);
-        k.start().Onlinewahl = 1;
+        k.felder().Onlinewahl = 1;
 
         EXPECT_EQ(k.start().FormClose(), std::nullopt);
         erwartet = einstellungen(k);

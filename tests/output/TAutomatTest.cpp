@@ -1,6 +1,5 @@
 #include "output/TAutomat.h"
 #include "base/TDatum.h"
-#include "kern/TStart.h"
 #include "platform/TQtHttp.h"
 #include "referenz/TTestKern.h"
 #include "shell/TSchluessel.h"
@@ -119,7 +118,7 @@ TEST_F(Automat, WritesTheTipFileOfTheSheetAWeekAfterTheCurrentDraw)
     EXPECT_EQ(a.RadioGroup1, 1);
     EXPECT_EQ(a.RadioGroup1Items.value(1), u"Click-Script"_s);
     EXPECT_FALSE(a.CheckBox1);
-    EXPECT_EQ(t.kern().start().Onlinewahl, 1);
+    EXPECT_EQ(t.kern().felder().Onlinewahl, 1);
 }
 
 TEST_F(Automat, TheShippedSampleHoldsEveryMarker)
@@ -367,7 +366,7 @@ TEST_P(AutomatFehlt, LeadsToTheInstallQuestionOrWhereTheAutomatIsLookedFor)
     EXPECT_TRUE(t.fakes().shell.gestartet.isEmpty());
     EXPECT_EQ(t.fakes().scriptDialog.gezeigt, 0);
     EXPECT_TRUE(QFileInfo::exists(tippDatei()));
-    EXPECT_EQ(t.kern().start().Onlinewahl, 1);
+    EXPECT_EQ(t.kern().felder().Onlinewahl, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
