@@ -9,14 +9,20 @@ namespace {
 
 QVector<TZiehung> zwei()
 {
-    return {ziehung(QDate(2026, 12, 8), {1, 2, 3, 4, 5}, 1, 2), ziehung(QDate(2026, 12, 11), {6, 7, 8, 9, 10}, 3, 4)};
+    return {ziehung(QDate(2026, 12, 1), {1, 2, 3, 4, 5}, 1, 2), ziehung(QDate(2026, 12, 4), {6, 7, 8, 9, 10}, 3, 4)};
 }
 
 QVector<TZiehung> drei()
 {
     QVector<TZiehung> z = zwei();
-    z.append(ziehung(QDate(2026, 12, 15), {11, 12, 13, 14, 15}, 5, 6));
+    z.append(ziehung(QDate(2026, 12, 8), {11, 12, 13, 14, 15}, 5, 6));
     return z;
+}
+
+// Another process writes the file: nothing in this program is told.
+void vonAussenSchreiben(const THistorie& h, const QVector<TZiehung>& ziehungen)
+{
+    TZiehungsDatei(h.pfad()).neuSchreiben(ziehungen);
 }
 
 } // namespace
@@ -31,7 +37,7 @@ TEST(THistorienSchnappschuss, KeepsTheRecordsWhileItLivesAndTheNextReadSeesTheCh
     {
         const THistorienSchnappschuss aussen(h);
         EXPECT_EQ(h.ziehungen(), zwei());
-        t.historieSchreiben(drei());
+        vonAussenSchreiben(h, drei());
         EXPECT_EQ(h.ziehungen(), zwei());
         {
             const THistorienSchnappschuss innen(h);
@@ -48,7 +54,7 @@ TEST(THistorienSchnappschuss, WhatTheProgramWroteItselfIsReadAnew)
     THistorie& h = t.kern().historie();
     const THistorienSchnappschuss schnappschuss(h);
     EXPECT_EQ(h.ziehungen(), zwei());
-    t.historieSchreiben(drei());
+    vonAussenSchreiben(h, drei());
     h.verwerfen();
     EXPECT_EQ(h.ziehungen(), drei());
 }
