@@ -2,9 +2,9 @@
 
 #include "referenz/TTestPorts.h"
 
+#include "base/TZiehung.h"
 #include "generator/TReihengenerator.h"
 #include "generator/TZahlenpool.h"
-#include "history/TZiehung.h"
 #include "kern/TKern.h"
 #include "shell/TSpeicherImSpeicher.h"
 

@@ -1,8 +1,8 @@
 #include "cli/TAusgabe.h"
 
 #include "base/TDatum.h"
+#include "base/TZiehung.h"
 #include "evaluation/TGewinnBilanz.h"
-#include "history/TZiehung.h"
 #include "sheet/TTippSchein.h"
 
 using namespace Qt::StringLiterals;

@@ -4,7 +4,7 @@
 #include "evaluation/TGewinnquoten.h"
 #include "evaluation/TReihenTreffer.h"
 
-#include "history/TZiehung.h"
+#include "base/TZiehung.h"
 
 #include <QDate>
 #include <QJsonObject>

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "base/TZiehung.h"
 #include "generator/TLetzteZiehungen.h"
 #include "generator/TReihengenerator.h"
 #include "generator/TZahlenpool.h"
-#include "history/TZiehung.h"
 
 #include <QElapsedTimer>
 #include <QObject>

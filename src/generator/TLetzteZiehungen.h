@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/TFeld.h"
-#include "history/TZiehung.h"
+#include "base/TZiehung.h"
 
 #include <QVector>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "base/TFeld.h"
+#include "base/TZiehung.h"
 #include "generator/TLetzteZiehungen.h"
-#include "history/TZiehung.h"
 
 #include <QString>
 #include <QVector>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "history/TZiehung.h"
+#include "base/TZiehung.h"
 #include "platform/IHttp.h"
 
 #include <QDate>

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "base/TZiehung.h"
 #include "history/TProzessSperre.h"
 #include "history/TSchadensPruefung.h"
-#include "history/TZiehung.h"
 
 #include <QDate>
 #include <QDateTime>

@@ -1,4 +1,4 @@
-#include "history/TZiehung.h"
+#include "base/TZiehung.h"
 
 #include <QtEndian>
 
