@@ -52,11 +52,12 @@ QString knapp(double tag)
 } // namespace
 
 // An analysis under way: the stop button shows, the start buttons rest, and a stop request
-// of an earlier run is forgotten. Undone on every way out.
+// of an earlier run is forgotten. Undone on every way out. Every round reads the history as it
+// was when the analysis started.
 class TAnalyse::TLauf
 {
 public:
-    explicit TLauf(TAnalyse& analyse) : m_analyse(analyse)
+    explicit TLauf(TAnalyse& analyse) : m_analyse(analyse), m_schnappschuss(analyse.m_quelle.historie())
     {
         TOberflaeche& o = m_analyse.m_oberflaeche;
         m_analyse.m_laeuft = true;
@@ -80,6 +81,7 @@ public:
 
 private:
     TAnalyse& m_analyse;
+    const THistorienSchnappschuss m_schnappschuss;
 };
 
 TAnalyse::TAnalyse(TFormFelder& felder, THistorienQuelle& quelle, TOptionen& optionen, TTippSchein& schein,
