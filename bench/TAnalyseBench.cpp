@@ -26,7 +26,7 @@ std::unique_ptr<TTestKern> kern()
     TKern& k = t->kern();
     k.start().FormCreate();
     k.oberflaeche().setText(u"BitBtn4"_s, u"Tipps berechnen"_s);
-    k.optionen().setDateTimePicker(1, TDatum::aus(QDate(2016, 1, 1)));
+    k.optionen().setDateTimePicker(TDatumsfeld::Enddatum, TDatum::aus(QDate(2016, 1, 1)));
     t->fakes().dialoge.eingaben.enqueue(u"42"_s);
     return t;
 }

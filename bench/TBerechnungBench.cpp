@@ -24,16 +24,17 @@ std::unique_ptr<TTestKern> kernFuer(TFall fall)
     TKern& k = t->kern();
     t->historieSchreiben(alle);
     TOptionen& o = k.optionen();
-    // As start-up leaves them: the history's whole span, UpDown6 up to 5 without CheckBox31.
-    o.setDateTimePicker(2, TDatum::aus(TDatum::Erstziehung));
-    o.setDateTimePicker(1, alle.last().Datum);
-    o.setUpDownMax(6, 5);
-    o.setUpDown(8, 12);
+    // As start-up leaves them: the history's whole span, the database-hit count up to 5 while stars
+    // do not count as hits.
+    o.setDateTimePicker(TDatumsfeld::Statistikbeginn, TDatum::aus(TDatum::Erstziehung));
+    o.setDateTimePicker(TDatumsfeld::Enddatum, alle.last().Datum);
+    o.setUpDownMax(TZaehler::DatenbankTreffer, 5);
+    o.setUpDown(TZaehler::Tippanzahl, 12);
     if (fall == TFall::Unerfuellbar) {
-        o.setCheckBox(25, true);
-        o.setCheckBox(26, true);
-        o.setUpDown(15, 3);
-        o.setUpDown(16, 3);
+        o.setCheckBox(TSchalter::MindestGerade, true);
+        o.setCheckBox(TSchalter::MindestUngerade, true);
+        o.setUpDown(TZaehler::MindestGerade, 3);
+        o.setUpDown(TZaehler::MindestUngerade, 3);
     }
     k.oberflaeche().setText(u"BitBtn4"_s, u"Tipps berechnen"_s);
     k.felder().sortieren = true;

@@ -23,8 +23,8 @@ std::unique_ptr<TTestKern> kern()
     t->historieSchreiben(alle);
     TKern& k = t->kern();
     k.start().FormCreate();
-    k.optionen().setDateTimePicker(2, TDatum::aus(QDate(2004, 2, 13)));
-    k.optionen().setDateTimePicker(1, TDatum::aus(QDate(2026, 9, 11)));
+    k.optionen().setDateTimePicker(TDatumsfeld::Statistikbeginn, TDatum::aus(QDate(2004, 2, 13)));
+    k.optionen().setDateTimePicker(TDatumsfeld::Enddatum, TDatum::aus(QDate(2026, 9, 11)));
     for (int r = 1; r <= TTippSchein::Reihen; ++r) {
         for (int s = 0; s < 5; ++s)
             k.schein().setZelle(r, s, QString::number(1 + (r * 7 + s * 9) % 50));

@@ -99,7 +99,7 @@ void TBerechnung::berechnen(int tippanzahl)
 {
     if (m_aktiv)
         return;
-    m_optionen.setUpDown(8, tippanzahl);
+    m_optionen.setUpDown(TZaehler::Tippanzahl, tippanzahl);
     Label28Click();
 }
 
