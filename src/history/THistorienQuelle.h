@@ -13,8 +13,10 @@ public:
 
     THistorie& historie()
     {
-        if (m_historie.pfad() != pfad())
-            m_historie.setPfad(pfad());
+        // Asked for by every statistic and every calculation: the path is built once per use.
+        const QString aktuell = pfad();
+        if (m_historie.pfad() != aktuell)
+            m_historie.setPfad(aktuell);
         return m_historie;
     }
     QString pfad() const { return m_felder.Home + m_felder.ZahlenFile; }
