@@ -13,3 +13,15 @@ function(eurovek_ziel ziel)
   target_compile_definitions(${ziel} PRIVATE
     QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII QT_USE_QSTRINGBUILDER QT_NO_KEYWORDS)
 endfunction()
+
+# Test code needs no optimisation, only line tables for readable backtraces: this compiles it
+# two to three times faster than the build type's flags (gcc's -Og beats its -O0 here; clang's
+# -Og is -O1, so clang takes -O0). The core keeps its build type, which the benchmarks measure.
+function(eurovek_testziel ziel)
+  eurovek_ziel(${ziel})
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${ziel} PRIVATE -Og -g1)
+  elseif(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    target_compile_options(${ziel} PRIVATE -O0 -g1)
+  endif()
+endfunction()

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds EuroVek and runs every test: the normal build, a build with
-# AddressSanitizer and UndefinedBehaviorSanitizer, and a short, repeatable run of every fuzz target.
+# Installs what is missing, builds EuroVek and runs every test: the format check, the normal
+# build, and one clang build with AddressSanitizer and UndefinedBehaviorSanitizer that runs the
+# tests again and a short, repeatable run of every fuzz target.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -11,19 +12,25 @@ export XDG_RUNTIME_DIR
 trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
 jobs=$(nproc)
 
+echo "== format"
+scripts/format.sh --check
+
 echo "== normal build"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j "$jobs"
-ctest --test-dir build -j "$jobs" --output-on-failure
+# The format check ran above, without a build.
+ctest --test-dir build -j "$jobs" --output-on-failure -E '^format\.clang_format$'
 
-echo "== sanitizer build (address, undefined)"
-# -O1 keeps the instrumented tests quick without hiding what the sanitizers report.
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" \
-  -DEUROVEK_SANITIZE=ON -DEUROVEK_BENCH=OFF >/dev/null
+echo "== sanitizer build (address, undefined; clang, with the fuzz targets)"
+scripts/sanitizer.sh configure
 cmake --build build-asan -j "$jobs"
+# Left to the normal build, as a sanitizer cannot find more in them: formatting, the installed
+# layout, the processes killed at random moments (they test what a file holds afterwards) and
+# the literal calculation over the full attempt budget (the small budgets run the same code).
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   LSAN_OPTIONS=suppressions="$PWD/tests/lsan.supp" \
-  ctest --test-dir build-asan -j "$jobs" --output-on-failure
+  ctest --test-dir build-asan -j "$jobs" --output-on-failure -LE '^(format|install)$' \
+  -E '^(Absturz\.|Zufall/GleichheitVollesBudget\.)'
 
 echo "== fuzz targets (libFuzzer, 2000 inputs each, seed 1)"
 scripts/fuzz.sh

@@ -515,7 +515,8 @@ TEST_F(Ziehungsanalyse, MoneySectionsFollowTheCounts)
 TEST_F(Ziehungsanalyse, NoAtAPromptEndsWithoutAReport)
 {
     t.fakes().dialoge.eingaben.enqueue(u"3"_s);
-    t.fakes().dialoge.antworten = QQueue<bool>({true, true, false});
+    t.fakes().dialoge.antworten.clear();
+    t.fakes().dialoge.antworten << true << true << false;
     analyse().BitBtn19Click();
     EXPECT_EQ(t.fakes().dialoge.fragen.size(), 3);
     EXPECT_TRUE(ohneGeld(analyse().RichEdit1()).isEmpty());

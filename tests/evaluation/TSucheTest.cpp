@@ -235,7 +235,8 @@ TEST_F(Suche, NoAtRowFourEndsTheSearchThere)
     for (int r = 1; r <= TTippSchein::Reihen; ++r)
         reihe(r, {u"3", u"5", u"7", u"20", u"44", u"2", u"9"});
     f().Position = 3;
-    t.fakes().dialoge.antworten = QQueue<bool>({true, true, true, false});
+    t.fakes().dialoge.antworten.clear();
+    t.fakes().dialoge.antworten << true << true << true << false;
     t.kern().diagramm().hinzufuegen(1, 5, TDiagramm::Rot);
 
     t.kern().suche().SpeedButton4Click();

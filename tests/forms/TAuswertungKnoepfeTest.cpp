@@ -60,7 +60,8 @@ TEST_F(Auswertung, TheSearchButtonAsksForItsThreshold)
 
 TEST_F(Auswertung, TheAnalysisButtonsAskBeforeTheyStart)
 {
-    t.fakes().dialoge.antworten = QQueue<bool>({false, false});
+    t.fakes().dialoge.antworten.clear();
+    t.fakes().dialoge.antworten << false << false;
     knopf(u"BitBtn9"_s)->click();
     knopf(u"BitBtn19"_s)->click();
     ASSERT_EQ(t.fakes().dialoge.fragen.size(), 2);
