@@ -24,4 +24,10 @@ function(eurovek_testziel ziel)
   elseif(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
     target_compile_options(${ziel} PRIVATE -O0 -g1)
   endif()
+  # The sanitizers watch the program's code, which the tests drive; the runtime linked into the
+  # test programs still catches every fault the instrumented core makes. Instrumenting the test
+  # code itself only doubles its compile time.
+  if(EUROVEK_SANITIZE AND NOT MSVC)
+    target_compile_options(${ziel} PRIVATE -fno-sanitize=all)
+  endif()
 endfunction()

@@ -46,61 +46,61 @@ void PrintTo(const TZielFall& f, std::ostream* os)
 }
 
 const QList<TZielFall> Faelle = {
-    {"ANewFile", [](const QString& h) { return h + u"neu.csv"_s; }, 0},
+    {"ANewFile", [](const QString& h) -> QString { return h + u"neu.csv"_s; }, 0},
     {"ARegularFile",
-     [](const QString& h) {
+     [](const QString& h) -> QString {
          schreiben(h + u"alt.csv"_s, "alt");
          return h + u"alt.csv"_s;
      },
      0},
     {"ANamedPipe",
-     [](const QString& h) {
+     [](const QString& h) -> QString {
          EXPECT_EQ(::mkfifo(QFile::encodeName(h + u"rohr"_s).constData(), 0644), 0);
          return h + u"rohr"_s;
      },
      160},
     {"ALinkToACharacterDevice",
-     [](const QString& h) {
+     [](const QString& h) -> QString {
          QFile::link(u"/dev/null"_s, h + u"mynull"_s);
          return h + u"mynull"_s;
      },
      160},
     {"AFolder",
-     [](const QString& h) {
+     [](const QString& h) -> QString {
          QDir(h).mkdir(u"ordner"_s);
          return h + u"ordner"_s;
      },
      160},
     {"ALinkToNothing",
-     [](const QString& h) {
+     [](const QString& h) -> QString {
          QFile::link(h + u"nirgends/x.csv"_s, h + u"leer.csv"_s);
          return h + u"leer.csv"_s;
      },
      160},
-    {"TheHistory", [](const QString& h) { return h + u"ZahlenEU.dat"_s; }, 161},
-    {"TheHistoryByAnotherWay", [](const QString& h) { return h + u"Tipps/../ZahlenEU.dat"_s; }, 161},
+    {"TheHistory", [](const QString& h) -> QString { return h + u"ZahlenEU.dat"_s; }, 161},
+    {"TheHistoryByAnotherWay", [](const QString& h) -> QString { return h + u"Tipps/../ZahlenEU.dat"_s; }, 161},
     {"ALinkToTheHistory",
-     [](const QString& h) {
+     [](const QString& h) -> QString {
          QFile::link(h + u"ZahlenEU.dat"_s, h + u"verweis.csv"_s);
          return h + u"verweis.csv"_s;
      },
      161},
-    {"TheKeptDamagedHistory", [](const QString& h) { return h + u"ZahlenEU.dat.beschaedigt"_s; }, 161},
-    {"TheLegacyHistory", [](const QString& h) { return h + u"Zahlen.dat"_s; }, 161},
+    {"TheKeptDamagedHistory", [](const QString& h) -> QString { return h + u"ZahlenEU.dat.beschaedigt"_s; }, 161},
+    {"TheLegacyHistory", [](const QString& h) -> QString { return h + u"Zahlen.dat"_s; }, 161},
     {"TheTipList",
-     [](const QString& h) {
+     [](const QString& h) -> QString {
          schreiben(h + u"Tipp.txt"_s, "Tipps");
          return h + u"Tipp.txt"_s;
      },
      161},
     {"TheImportedPrizeTable",
-     [](const QString& h) {
+     [](const QString& h) -> QString {
          schreiben(h + u"Gewinnquoten.csv"_s, "date,5+2\n");
          return h + u"Gewinnquoten.csv"_s;
      },
      161},
     {"ATipFile",
-     [](const QString& h) {
+     [](const QString& h) -> QString {
          schreiben(h + u"Tipps/20160412.zlt"_s, "1 2 3 4 5 1 2");
          return h + u"Tipps/20160412.zlt"_s;
      },
