@@ -16,21 +16,21 @@ echo "== format"
 scripts/format.sh --check
 
 echo "== normal build"
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# Each test program runs as four shards rather than a process per test (EUROVEK_TESTS_GEBUENDELT).
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DEUROVEK_TESTS_GEBUENDELT=ON >/dev/null
 cmake --build build -j "$jobs"
 # The format check ran above, without a build.
 ctest --test-dir build -j "$jobs" --output-on-failure -E '^format\.clang_format$'
 
 echo "== sanitizer build (address, undefined; clang, with the fuzz targets)"
-scripts/sanitizer.sh configure
+scripts/sanitizer.sh configure -DEUROVEK_TESTS_GEBUENDELT=ON
 cmake --build build-asan -j "$jobs"
 # Left to the normal build, as a sanitizer cannot find more in them: formatting, the installed
 # layout, the processes killed at random moments (they test what a file holds afterwards) and
 # the literal calculation over the full attempt budget (the small budgets run the same code).
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  LSAN_OPTIONS=suppressions="$PWD/tests/lsan.supp" \
-  ctest --test-dir build-asan -j "$jobs" --output-on-failure -LE '^(format|install)$' \
-  -E '^(Absturz\.|Zufall/GleichheitVollesBudget\.)'
+  LSAN_OPTIONS=suppressions="$PWD/tests/lsan.supp" GTEST_FILTER='-Absturz.*:Zufall/GleichheitVollesBudget.*' \
+  ctest --test-dir build-asan -j "$jobs" --output-on-failure -LE '^(format|install)$'
 
 echo "== fuzz targets (libFuzzer, 2000 inputs each, seed 1)"
 scripts/fuzz.sh
