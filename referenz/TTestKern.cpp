@@ -1,6 +1,7 @@
 #include "referenz/TTestKern.h"
 
 #include "base/TDatum.h"
+#include "referenz/TBauOrte.h"
 
 #include <QFile>
 #include <QTextStream>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/TZiehung.h"
+#include "referenz/TBauOrte.h"
 
 #include <QByteArray>
 #include <QJsonObject>

@@ -9,6 +9,7 @@
 #include "forms/TQtKomponenten.h"
 #include "forms/TRadioGruppe.h"
 #include "kern/TStart.h"
+#include "referenz/TBauOrte.h"
 #include "shell/TSchluessel.h"
 #include "shell/TSprachen.h"
 

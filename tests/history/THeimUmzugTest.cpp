@@ -3,6 +3,7 @@
 #include "history/TZiehungsDatei.h"
 #include "kern/TKern.h"
 #include "kern/TStart.h"
+#include "referenz/TBauOrte.h"
 #include "referenz/TTestKern.h"
 #include "referenz/TTestPorts.h"
 #include "shell/TSpeicherImSpeicher.h"
