@@ -1,0 +1,20 @@
+#pragma once
+
+#include "cli/TBefehl.h"
+
+#include <optional>
+
+// "value": what one row returns on average for a jackpot.
+class TWertBefehl : public TBefehl
+{
+public:
+    QString name() const override;
+    QString aufruf() const override;
+    QString beschreibung() const override;
+    QList<QCommandLineOption> optionen() const override;
+    TErgebnis ausfuehren(TKonsolenLauf& lauf, const TArgumente& argumente) const override;
+    QStringList alsText(const QJsonObject& daten) const override;
+
+    // "15000000", "15,000,000", "15m", "1.5bn", "£15 million": nothing for anything else.
+    static std::optional<double> betragAus(const QString& text);
+};
