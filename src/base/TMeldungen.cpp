@@ -231,7 +231,7 @@ QStringList TMeldungen::deutsch()
         u"Urteil: weicht stärker von reinem Zufall ab, als bei %1 Prüfungen durch Zufall zu erwarten ist."_s, // 193
         u"Urteil: zu wenige Ziehungen im Zeitraum für diese Prüfung."_s,                                      // 194
         u"Keine Zahl wird „fällig“. So oft kam eine Hauptzahl in der nächsten Ziehung, nachdem sie so viele Ziehungen gefehlt hatte (reiner Zufall: 10 %):"_s, // 195
-        u"%1 Ziehungen gefehlt: %2 von %3 Mal, %4 %"_s,                                      // 196
+        u"%1 Ziehungen gefehlt: danach %2 von %3 Mal gezogen, %4 %"_s,                       // 196
         u"Im gewählten Zeitraum liegt keine Ziehung."_s,                                     // 197
         u"Hauptzahlen: beobachtete Häufigkeit (Balken) und erwartete (Linie, %1 je Zahl)"_s, // 198
         u"Von %1 bekommen Sie im Mittel %2 zurück (%3 % des Preises)."_s,                    // 199

@@ -112,7 +112,7 @@ TErgebnis TZufallBefehl::ausfuehren(TKonsolenLauf& lauf, const TArgumente& a) co
     QJsonArray faellig;
     for (const TFaelligkeit& f : b.faelligkeit)
         faellig.append(QJsonObject{{u"absentFrom"_s, f.abwesendAb},
-                                   {u"absentTo"_s, f.abwesendBis == 0 ? QJsonValue() : QJsonValue(f.abwesendBis)},
+                                   {u"absentTo"_s, f.abwesendBis < 0 ? QJsonValue() : QJsonValue(f.abwesendBis)},
                                    {u"chances"_s, double(f.gelegenheiten)},
                                    {u"hits"_s, double(f.treffer)}});
     TErgebnis ergebnis{

@@ -11,9 +11,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <mutex>
 #include <numeric>
 #include <optional>
 #include <span>
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 
@@ -249,6 +252,28 @@ double abstandsStatistik(const QVector<double>& zaehler, const TAbstandsKlassen&
     return x2;
 }
 
+// The gap statistic of `simulationen` histories of pure chance with this many draws, sorted.
+// It depends on nothing but the draw count and the seed, so the sample is kept: a window
+// tested again, or a thousand histories of the same length, simulate it once.
+const QVector<double>& abstandsNull(int ziehungen, const TAbstandsKlassen& k, const TZufallsOptionen& optionen)
+{
+    static std::mutex sperre;
+    static std::map<std::tuple<int, int, quint64>, QVector<double>> vorrat;
+    const std::lock_guard<std::mutex> gesperrt(sperre);
+    QVector<double>& werte = vorrat[{ziehungen, optionen.simulationen, optionen.saat}];
+    if (!werte.isEmpty())
+        return werte;
+    TSimulierteHistorie zufall(optionen.saat);
+    QVector<std::array<quint8, K>> simuliert(ziehungen);
+    for (int s = 0; s < optionen.simulationen; ++s) {
+        for (auto& zahlen : simuliert)
+            zahlen = zufall.ziehen<K>(N);
+        werte.append(abstandsStatistik(abstaendeZaehlen([&](int i) { return simuliert[i]; }, ziehungen, k.grenze), k));
+    }
+    std::sort(werte.begin(), werte.end());
+    return werte;
+}
+
 TPruefung abstaende(std::span<const TGezogen> z, const TZufallsOptionen& optionen)
 {
     TPruefung t;
@@ -264,33 +289,26 @@ TPruefung abstaende(std::span<const TGezogen> z, const TZufallsOptionen& optione
         std::all_of(t.erwartet.cbegin(), t.erwartet.cend(), [](double e) { return e >= MindestErwartet; });
     if (!t.durchgefuehrt)
         return t;
+    t.pFormel = TVerteilungen::chiQuadratRest(t.statistik, t.freiheitsgrade);
     if (optionen.simulationen <= 0) {
-        t.p = TVerteilungen::chiQuadratRest(t.statistik, t.freiheitsgrade);
+        t.p = t.pFormel;
         return t;
     }
     // The gaps of different numbers are not independent (five numbers share every draw), so
     // the statistic is held against its distribution over histories of pure chance.
-    TSimulierteHistorie zufall(optionen.saat);
-    QVector<std::array<quint8, K>> simuliert(t.ziehungen);
-    int mindestensSoGross = 0;
-    for (int s = 0; s < optionen.simulationen; ++s) {
-        for (auto& zahlen : simuliert)
-            zahlen = zufall.ziehen<K>(N);
-        const QVector<double> zaehler = abstaendeZaehlen([&](int i) { return simuliert[i]; }, t.ziehungen, k.grenze);
-        if (abstandsStatistik(zaehler, k) >= t.statistik)
-            ++mindestensSoGross;
-    }
+    const QVector<double>& nullVerteilung = abstandsNull(t.ziehungen, k, optionen);
+    const auto ab = std::lower_bound(nullVerteilung.cbegin(), nullVerteilung.cend(), t.statistik);
     t.simulationen = optionen.simulationen;
-    t.p = double(mindestensSoGross + 1) / double(optionen.simulationen + 1);
+    t.p = double(nullVerteilung.cend() - ab + 1) / double(optionen.simulationen + 1);
     return t;
 }
 
 QVector<TFaelligkeit> faelligkeit(std::span<const TGezogen> z)
 {
-    QVector<TFaelligkeit> stufen{{1, 1}, {2, 5}, {6, 10}, {11, 20}, {21, 30}, {31, 0}};
-    auto stufe = [&](int abwesend) -> TFaelligkeit& {
+    QVector<TFaelligkeit> stufen{{0, 0}, {1, 4}, {5, 9}, {10, 19}, {20, 29}, {30, -1}};
+    auto stufe = [&](int gefehlt) -> TFaelligkeit& {
         for (TFaelligkeit& s : stufen)
-            if (s.abwesendBis == 0 || abwesend <= s.abwesendBis)
+            if (s.abwesendBis < 0 || gefehlt <= s.abwesendBis)
                 return s;
         return stufen.back();
     };
@@ -301,7 +319,7 @@ QVector<TFaelligkeit> faelligkeit(std::span<const TGezogen> z)
         for (int zahl = 1; zahl <= N; ++zahl) {
             if (zuletzt[zahl] < 0)
                 continue;
-            TFaelligkeit& s = stufe(i - zuletzt[zahl]);
+            TFaelligkeit& s = stufe(i - zuletzt[zahl] - 1);
             ++s.gelegenheiten;
             if (std::find(zahlen.begin(), zahlen.end(), quint8(zahl)) != zahlen.end())
                 ++s.treffer;

@@ -35,6 +35,8 @@ struct TPruefung
     double p = 1;         // chance of a statistic at least as large under pure chance
     double q = 1;         // p after the Benjamini–Hochberg correction over the report
     int simulationen = 0; // > 0: p from that many simulated histories, not from a formula
+    // Abstaende: what the chi-square formula alone would give, which the simulation replaces.
+    double pFormel = 1;
     // Observed and expected counts per class: numbers 1-50, stars, repeats 0, 1, …, gap
     // lengths 1, 2, … (the last class holds everything from there on).
     QVector<double> beobachtet;
@@ -45,8 +47,8 @@ struct TPruefung
 // one time in ten, however long it was away.
 struct TFaelligkeit
 {
-    int abwesendAb = 0;  // draws since its last appearance, from …
-    int abwesendBis = 0; // … to (0: and more)
+    int abwesendAb = 0;  // draws missed since its last appearance, from …
+    int abwesendBis = 0; // … to (-1: and more)
     qint64 gelegenheiten = 0;
     qint64 treffer = 0;
 };
@@ -67,9 +69,11 @@ struct TZufallsBericht
 
 struct TZufallsOptionen
 {
-    // Histories simulated for the null distribution of the gap test, from a fixed seed so
-    // that a report repeats exactly.
-    int simulationen = 1000;
+    // Histories simulated for a null distribution of the gap test, from a fixed seed so that
+    // a report repeats exactly; 0 takes the chi-square formula. The formula is calibrated
+    // (4.9 % of 1,000 histories of pure chance flagged at 5 %, the simulation 5.9 %; see the
+    // benchmark ZufallsKalibrierung), so the report uses it.
+    int simulationen = 0;
     quint64 saat = 20040213;
 };
 

@@ -277,9 +277,9 @@ TEST(ZufallsPruefung, RegelmaessigeAbstaendeFallenBeiDenAbstaendenAuf)
     EXPECT_EQ(a->beobachtet[9], 50 * 59);
     EXPECT_EQ(a->simulationen, 50);
     EXPECT_DOUBLE_EQ(a->p, 1.0 / 51) << "no simulated history comes near";
-    // Each number comes exactly ten draws after its last appearance, never earlier or later.
+    // Each number comes back after missing exactly nine draws, never earlier or later.
     for (const TFaelligkeit& f : b.faelligkeit) {
-        const bool zehn = f.abwesendAb <= 10 && (f.abwesendBis == 0 || f.abwesendBis >= 10);
+        const bool zehn = f.abwesendAb <= 9 && (f.abwesendBis < 0 || f.abwesendBis >= 9);
         EXPECT_EQ(f.treffer > 0, zehn) << f.abwesendAb;
     }
 }
@@ -370,7 +370,6 @@ TEST(ZufallsKalibrierung, ReineZufallsHistorienWerdenSeltenAuffaellig)
     std::map<int, int> markiert;
     int tests = 0, gesamtMarkiert = 0;
     for (int h = 0; h < historien; ++h) {
-        optionen.saat = quint64(1000 + h);
         const TZufallsBericht b = TZufallsPruefung::pruefen(zufall.wie(vorbild), {}, {}, optionen);
         for (int i = 0; i < b.pruefungen.size(); ++i) {
             const bool m = b.pruefungen[i].p <= TZufallsPruefung::Niveau;
