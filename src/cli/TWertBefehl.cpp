@@ -6,7 +6,6 @@
 #include "pruefung/TZeilenwert.h"
 
 #include <QJsonArray>
-#include <QRegularExpression>
 
 #include <cmath>
 
@@ -37,41 +36,17 @@ QList<QCommandLineOption> TWertBefehl::optionen() const
             {u"area"_s, u"uk or euro (default: uk)."_s, u"AREA"_s}};
 }
 
-std::optional<double> TWertBefehl::betragAus(const QString& text)
-{
-    static const QRegularExpression muster(
-        u"^\\s*[£€]?\\s*([0-9]+(?:[,_][0-9]{3})*(?:\\.[0-9]+)?)\\s*(m|mn|million|bn|billion)?\\s*$"_s,
-        QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpressionMatch treffer = muster.match(text);
-    if (!treffer.hasMatch())
-        return std::nullopt;
-    QString ziffern = treffer.captured(1);
-    ziffern.remove(u',').remove(u'_');
-    bool ok = false;
-    double wert = ziffern.toDouble(&ok);
-    if (!ok)
-        return std::nullopt;
-    const QString einheit = treffer.captured(2).toLower();
-    if (einheit.startsWith(u'm'))
-        wert *= 1e6;
-    else if (einheit.startsWith(u'b'))
-        wert *= 1e9;
-    if (!std::isfinite(wert))
-        return std::nullopt;
-    return wert;
-}
-
 TErgebnis TWertBefehl::ausfuehren(TKonsolenLauf& lauf, const TArgumente& a) const
 {
     a.positionenPruefen(0, QString());
     if (!a.gesetzt(u"jackpot"_s))
         throw TArgumentFehler(u"value needs --jackpot AMOUNT"_s);
-    const std::optional<double> jackpot = betragAus(a.wert(u"jackpot"_s));
+    const std::optional<double> jackpot = TZeilenwert::betragAus(a.wert(u"jackpot"_s));
     if (!jackpot || *jackpot <= 0)
         throw TArgumentFehler(u"--jackpot: '"_s + a.wert(u"jackpot"_s) + u"' is no amount above 0"_s);
     std::optional<double> reihen;
     if (a.gesetzt(u"rows-sold"_s)) {
-        reihen = betragAus(a.wert(u"rows-sold"_s));
+        reihen = TZeilenwert::betragAus(a.wert(u"rows-sold"_s));
         if (!reihen || *reihen < 1)
             throw TArgumentFehler(u"--rows-sold: '"_s + a.wert(u"rows-sold"_s) + u"' is no number of rows above 0"_s);
     }

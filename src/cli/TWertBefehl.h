@@ -2,8 +2,6 @@
 
 #include "cli/TBefehl.h"
 
-#include <optional>
-
 // "value": what one row returns on average for a jackpot.
 class TWertBefehl : public TBefehl
 {
@@ -14,7 +12,4 @@ public:
     QList<QCommandLineOption> optionen() const override;
     TErgebnis ausfuehren(TKonsolenLauf& lauf, const TArgumente& argumente) const override;
     QStringList alsText(const QJsonObject& daten) const override;
-
-    // "15000000", "15,000,000", "15m", "1.5bn", "£15 million": nothing for anything else.
-    static std::optional<double> betragAus(const QString& text);
 };

@@ -6,6 +6,7 @@
 #include "pruefung/TVerteilungen.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 
 #include <array>
 #include <cmath>
@@ -86,6 +87,32 @@ QString TZeilenwert::waehrung(TGebiet gebiet)
 QString TZeilenwert::betrag(double wert, TGebiet gebiet, int stellen)
 {
     return waehrung(gebiet) + QLocale(QLocale::English).toString(wert, 'f', stellen);
+}
+
+std::optional<double> TZeilenwert::betragAus(const QString& text)
+{
+    // Groups of three digits after a separator are thousands; a point before any other number
+    // of digits is the decimal point.
+    static const QRegularExpression muster(
+        u"^\\s*[£€]?\\s*([0-9]{1,3}(?:[,._ ][0-9]{3})+|[0-9]+)(?:\\.([0-9]+))?\\s*(m|mn|million|bn|billion)?\\s*$"_s,
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch treffer = muster.match(text);
+    if (!treffer.hasMatch())
+        return std::nullopt;
+    QString ziffern = treffer.captured(1);
+    ziffern.remove(QRegularExpression(u"[,._ ]"_s));
+    if (treffer.hasCaptured(2))
+        ziffern += u'.' + treffer.captured(2);
+    bool ok = false;
+    double wert = ziffern.toDouble(&ok);
+    const QString einheit = treffer.captured(3).toLower();
+    if (einheit.startsWith(u'm'))
+        wert *= 1e6;
+    else if (einheit.startsWith(u'b'))
+        wert *= 1e9;
+    if (!ok || !std::isfinite(wert))
+        return std::nullopt;
+    return wert;
 }
 
 double TZeilenwert::reihenSchaetzung(double jackpot, TGebiet gebiet)

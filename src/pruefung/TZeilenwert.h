@@ -51,6 +51,9 @@ struct TZeilenwert
     static double reihenSchaetzung(double jackpot, TGebiet gebiet);
     static double preisVon(TGebiet gebiet);
     static double einsatzVon(TGebiet gebiet);
+    // An amount as a player types it: "15000000", "15,000,000", "15.000.000", "15 000 000",
+    // "15m", "1.5bn", "£15 million"; nothing for anything else (no sign, no exponent).
+    static std::optional<double> betragAus(const QString& text);
     // "£" or "€".
     static QString waehrung(TGebiet gebiet);
     // "£2.50", "£15,000,000".

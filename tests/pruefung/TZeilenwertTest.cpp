@@ -199,3 +199,31 @@ TEST(Zeilenwert, TextNenntSummeTeileUndQuellen)
         return z.startsWith(m(WertGeschaetzt).left(20));
     })) << "rows given, nothing estimated";
 }
+
+struct TBetragFall
+{
+    const char* text;
+    std::optional<double> wert;
+};
+
+class BetragAus : public ::testing::TestWithParam<TBetragFall>
+{};
+
+TEST_P(BetragAus, LiestWasEinSpielerTippt)
+{
+    const std::optional<double> wert = TZeilenwert::betragAus(QString::fromUtf8(GetParam().text));
+    EXPECT_EQ(wert.has_value(), GetParam().wert.has_value()) << GetParam().text;
+    if (wert && GetParam().wert) {
+        EXPECT_DOUBLE_EQ(*wert, *GetParam().wert) << GetParam().text;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Schreibweisen, BetragAus,
+    ::testing::Values(TBetragFall{"15000000", 15e6}, TBetragFall{"15,000,000", 15e6}, TBetragFall{"15.000.000", 15e6},
+                      TBetragFall{"15 000 000", 15e6}, TBetragFall{" £15m ", 15e6}, TBetragFall{"€1.5bn", 1.5e9},
+                      TBetragFall{"200 Million", 200e6}, TBetragFall{"1500.5", 1500.5},
+                      TBetragFall{"15,000,000.50", 15000000.5}, TBetragFall{"1.5", 1.5}, TBetragFall{"", std::nullopt},
+                      TBetragFall{"-5", std::nullopt}, TBetragFall{"1e9", std::nullopt},
+                      TBetragFall{"15,00", std::nullopt}, TBetragFall{"lots", std::nullopt},
+                      TBetragFall{"15m m", std::nullopt}));
