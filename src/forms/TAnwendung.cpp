@@ -119,6 +119,6 @@ TAnwendung::~TAnwendung()
 
 QList<QWidget*> TAnwendung::fenster() const
 {
-    return {m_form1.get(), m_form3.get(),      m_form5.get(),  m_form6.get(),
+    return {m_form1.get(), m_form3.get(),      m_form5.get(),   m_form6.get(),
             m_form8.get(), m_abgabeForm.get(), m_zksForm.get(), m_zufallForm.get()};
 }

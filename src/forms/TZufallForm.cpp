@@ -148,7 +148,8 @@ void TZufallForm::zeitraumAusHistorie()
 void TZufallForm::BtnPruefenClick()
 {
     m_kern.ausfuehren([this] {
-        const TZufallsBericht b = TZufallsPruefung::pruefen(m_kern.historie().ziehungen(), m_von->date(), m_bis->date());
+        const TZufallsBericht b =
+            TZufallsPruefung::pruefen(m_kern.historie().ziehungen(), m_von->date(), m_bis->date());
         const TMeldungen& m = m_kern.meldungen();
         m_zufallText->setPlainText(TZufallsPruefung::text(b, m).join(u'\n'));
         const TPruefung* zahlen = b.pruefung(TPruefArt::Zahlen);
@@ -217,7 +218,8 @@ void TZufallsDiagramm::paintEvent(QPaintEvent*)
     const double breite = double(flaeche.width()) / n;
     for (int i = 0; i < n; ++i) {
         const int x = flaeche.left() + int(i * breite);
-        const QRect balken(x + 1, y(m_beobachtet[i]), std::max(1, int(breite) - 2), flaeche.bottom() - y(m_beobachtet[i]));
+        const QRect balken(x + 1, y(m_beobachtet[i]), std::max(1, int(breite) - 2),
+                           flaeche.bottom() - y(m_beobachtet[i]));
         maler.fillRect(balken, m_beobachtet[i] >= m_erwartet ? QColor(0x2e, 0x7d, 0x32) : QColor(0x15, 0x65, 0xc0));
         if ((i + 1) % 5 == 0 || i == 0)
             maler.drawText(QRect(x - 10, flaeche.bottom() + 2, int(breite) + 20, fm.height()), Qt::AlignHCenter,

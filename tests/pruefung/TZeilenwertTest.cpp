@@ -218,12 +218,12 @@ TEST_P(BetragAus, LiestWasEinSpielerTippt)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Schreibweisen, BetragAus,
-    ::testing::Values(TBetragFall{"15000000", 15e6}, TBetragFall{"15,000,000", 15e6}, TBetragFall{"15.000.000", 15e6},
-                      TBetragFall{"15 000 000", 15e6}, TBetragFall{" £15m ", 15e6}, TBetragFall{"€1.5bn", 1.5e9},
-                      TBetragFall{"200 Million", 200e6}, TBetragFall{"1500.5", 1500.5},
-                      TBetragFall{"15,000,000.50", 15000000.5}, TBetragFall{"1.5", 1.5}, TBetragFall{"", std::nullopt},
-                      TBetragFall{"-5", std::nullopt}, TBetragFall{"1e9", std::nullopt},
-                      TBetragFall{"15,00", std::nullopt}, TBetragFall{"lots", std::nullopt},
-                      TBetragFall{"15m m", std::nullopt}));
+INSTANTIATE_TEST_SUITE_P(Schreibweisen, BetragAus,
+                         ::testing::Values(TBetragFall{"15000000", 15e6}, TBetragFall{"15,000,000", 15e6},
+                                           TBetragFall{"15.000.000", 15e6}, TBetragFall{"15 000 000", 15e6},
+                                           TBetragFall{" £15m ", 15e6}, TBetragFall{"€1.5bn", 1.5e9},
+                                           TBetragFall{"200 Million", 200e6}, TBetragFall{"1500.5", 1500.5},
+                                           TBetragFall{"15,000,000.50", 15000000.5}, TBetragFall{"1.5", 1.5},
+                                           TBetragFall{"", std::nullopt}, TBetragFall{"-5", std::nullopt},
+                                           TBetragFall{"1e9", std::nullopt}, TBetragFall{"15,00", std::nullopt},
+                                           TBetragFall{"lots", std::nullopt}, TBetragFall{"15m m", std::nullopt}));
