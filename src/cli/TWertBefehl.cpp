@@ -67,7 +67,7 @@ TErgebnis TWertBefehl::ausfuehren(TKonsolenLauf& lauf, const TArgumente& a) cons
         klassen.append(
             QJsonObject{{u"class"_s, QString(QString::number(k.zahlen) + u" + "_s + QString::number(k.sterne))},
                         {u"oneIn"_s, 1.0 / k.chance},
-                        {u"shareOfFund"_s, k.zahlen == 5 && k.sterne == 2 ? QJsonValue() : QJsonValue(k.anteil)},
+                        {u"shareOfFund"_s, k.anteil},
                         {u"perWinner"_s, k.jeGewinner},
                         {u"perRow"_s, k.jeReihe}});
     return TErgebnis{QJsonObject{

@@ -177,8 +177,7 @@ QStringList TZeilenwert::text(const TMeldungen& m) const
     for (const TKlassenWert& k : klassen)
         zeilen.append(m(WertKlasse)
                           .arg(QString::number(k.zahlen) + u" + "_s + QString::number(k.sterne),
-                               englisch.toString(1.0 / k.chance, 'f', 0),
-                               k.zahlen == 5 && k.sterne == 2 ? u"–"_s : prozent(k.anteil, 2),
+                               englisch.toString(1.0 / k.chance, 'f', 0), prozent(k.anteil, 2),
                                betrag(k.jeGewinner, gebiet), betrag(k.jeReihe, gebiet, 4)));
     zeilen.append(QString());
     zeilen.append(m(WertHinweis).arg(englisch.toString(1.0 / gewinnChance, 'f', 1)));
