@@ -180,3 +180,31 @@ La respuesta supera los %1 KB y se interrumpió
 Los datos de sorteos terminan con una entrada incompleta (%1 bytes); el archivo está protegido contra escritura, por lo que se mantiene. Solo se leen las entradas completas.
 La carpeta del programa %1 ya no se usa para escribir; sus archivos de allí se han copiado a la carpeta de datos %2: %3. A partir de ahora se guardan allí; los archivos de la carpeta del programa no se modifican.
 %1 entradas del archivo de configuración están dañadas y se omiten. Aquí el archivo solo se lee y no se modifica.
+Azar de los sorteos del %1 al %2: %3 sorteos, %4 pruebas
+Frecuencia de los números principales
+Frecuencia de las estrellas 1 a %1 (sorteos del %2 al %3)
+Frecuencia de las parejas de números principales
+Números principales que se repiten del sorteo anterior
+Intervalos entre dos apariciones de un número principal
+%1 sorteos, chi cuadrado %2 con %3 grados de libertad, p = %4, corregido %5
+%1 sorteos, chi cuadrado %2, comparado con %3·χ²(%4) + %5·χ²(%6), p = %7, corregido %8
+; p a partir de %1 series de sorteos simuladas con semilla fija
+Veredicto: compatible con el puro azar.
+Veredicto: inusual por sí solo, pero compatible con el puro azar teniendo en cuenta las %1 pruebas.
+Veredicto: se aparta del puro azar más de lo que el azar explicaría en %1 pruebas.
+Veredicto: demasiado pocos sorteos en el periodo para esta prueba.
+Ningún número «toca». Con qué frecuencia salió un número principal en el sorteo siguiente tras faltar tantos sorteos (puro azar: 10 %):
+Ausente en %1 sorteos: salió después %2 de %3 veces, %4 %
+No hay ningún sorteo en el periodo elegido.
+Números principales: frecuencia observada (barras) y esperada (línea, %1 por número)
+De %1 recupera de media %2 (%3 % del precio).
+Bote %1: %2 por apuesta, con %3 apuestas vendidas (probabilidad de al menos un acertante del bote: %4 %)
+Categorías 2 a 13 juntas: %1 por apuesta
+%1: probabilidad 1 entre %2, %3 % del fondo de premios, de media %4 por acertante, %5 por apuesta
+Son medias sobre muchísimas apuestas; una sola apuesta gana algo con una probabilidad de 1 entre %1.
+El número de apuestas vendidas es una estimación: 23,4 millones más %1 por cada %2 de bote, según el crecimiento de los botes no ganados de 2020 a 2026 en la tabla británica de premios incluida.
+Reino Unido: una apuesta cuesta 2,50 £; 85 p financian el UK Millionaire Maker, 1,65 £ son la apuesta de EuroMillones (fuente: reglamento de la National Lottery británica).
+Zona euro: una apuesta cuesta 2,50 €; 0,30 € financian el sorteo propio del país (My Million, El Millón, M1lhão), 2,20 € son la apuesta de EuroMillones (fuente: reglamentos de las loterías participantes).
+La mitad de la apuesta forma el fondo de premios. De él, el 50 % va al bote, el 40 % a las categorías 2 a 13 y el 10 % al fondo de reserva (estructura de premios de las reglas de EuroMillones desde el 24 de septiembre de 2016).
+Introduzca un bote mayor que 0.
+El número de apuestas vendidas debe quedar vacío o ser un número mayor que 0.

@@ -180,3 +180,31 @@ Odpowiedź jest większa niż %1 KB i została przerwana
 Dane losowań kończą się niepełnym wpisem (bajtów: %1); plik jest chroniony przed zapisem, więc wpis pozostaje. Odczytywane są tylko pełne wpisy.
 Folder programu %1 nie jest już używany do zapisu; Twoje pliki z tego folderu skopiowano do folderu danych %2: %3. Od teraz są zapisywane tam; pliki w folderze programu pozostają bez zmian.
 Uszkodzone wpisy pliku ustawień: %1; zostaną pominięte. Plik jest tu tylko odczytywany i pozostaje bez zmian.
+Losowość losowań od %1 do %2: %3 losowań, %4 testów
+Częstość liczb głównych
+Częstość gwiazdek od 1 do %1 (losowania od %2 do %3)
+Częstość par liczb głównych
+Liczby główne powtórzone z poprzedniego losowania
+Odstępy między dwoma wylosowaniami liczby głównej
+%1 losowań, chi-kwadrat %2 przy %3 stopniach swobody, p = %4, po korekcie %5
+%1 losowań, chi-kwadrat %2, porównany z %3·χ²(%4) + %5·χ²(%6), p = %7, po korekcie %8
+; p z %1 serii losowań symulowanych ze stałym ziarnem
+Ocena: zgodne z czystym przypadkiem.
+Ocena: samo w sobie nietypowe, ale zgodne z czystym przypadkiem po uwzględnieniu wszystkich %1 testów.
+Ocena: odbiega od czystego przypadku bardziej, niż przypadek wyjaśniłby przy %1 testach.
+Ocena: za mało losowań w okresie dla tego testu.
+Żadna liczba nie staje się „należna”. Jak często liczba główna padała w następnym losowaniu po tylu losowaniach nieobecności (czysty przypadek: 10 %):
+Nieobecna w %1 losowaniach: potem wylosowana %2 z %3 razy, %4 %
+W wybranym okresie nie ma żadnego losowania.
+Liczby główne: częstość zaobserwowana (słupki) i oczekiwana (linia, %1 na liczbę)
+Z %1 otrzymuje Pan/Pani średnio z powrotem %2 (%3 % ceny).
+Kumulacja %1: %2 na zakład przy %3 sprzedanych zakładach (szansa na co najmniej jednego zwycięzcę kumulacji: %4 %)
+Stopnie od 2 do 13 razem: %1 na zakład
+%1: szansa 1 do %2, %3 % funduszu nagród, średnio %4 na zwycięzcę, %5 na zakład
+To średnie z bardzo wielu zakładów; pojedynczy zakład wygrywa cokolwiek z szansą 1 do %1.
+Liczba sprzedanych zakładów jest szacowana: 23,4 miliona plus %1 na każde %2 kumulacji, na podstawie wzrostu niewygranych kumulacji z lat 2020–2026 w dołączonej brytyjskiej tabeli wygranych.
+Wielka Brytania: zakład kosztuje 2,50 £; 85 p finansuje UK Millionaire Maker, 1,65 £ to stawka EuroMillions (źródło: regulamin gry brytyjskiej National Lottery).
+Strefa euro: zakład kosztuje 2,50 €; 0,30 € finansuje krajowe losowanie dodatkowe (My Million, El Millón, M1lhão), 2,20 € to stawka EuroMillions (źródło: regulaminy uczestniczących loterii).
+Połowa stawki tworzy fundusz nagród. Z niego 50 % trafia do kumulacji, 40 % do stopni od 2 do 13 i 10 % do funduszu rezerwowego (struktura wygranych według zasad EuroMillions od 24 września 2016).
+Proszę podać kumulację większą od 0.
+Liczba sprzedanych zakładów musi być pusta lub być liczbą większą od 0.

@@ -8,6 +8,8 @@ pakete=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libqt6opengl6-dev qt6-multimedia-dev
   qtkeychain-qt6-dev
+  # Boost.Math (header-only): the distributions of the randomness tests.
+  libboost-dev
   xvfb xauth imagemagick xdotool openssl
   # The install test and the Debian package: desktop entry and metainfo checks, dpkg-shlibdeps.
   desktop-file-utils appstream dpkg-dev

@@ -216,5 +216,34 @@ QStringList TMeldungen::deutsch()
         // Texts of a Home that moved away from the program's folder, and of settings only read.
         u"Der Programmordner %1 wird nicht mehr beschrieben; Ihre Dateien von dort wurden in den Datenordner %2 kopiert: %3. Dort werden sie ab jetzt gespeichert; die Dateien im Programmordner bleiben unverändert."_s, // 180
         u"%1 Einträge der Einstellungsdatei sind beschädigt und werden übergangen. Die Datei wird hier nur gelesen und bleibt unverändert."_s, // 181
+        // Texts of the randomness report of the history and of the value of a row.
+        u"Zufälligkeit der Ziehungen vom %1 bis %2: %3 Ziehungen, %4 Prüfungen"_s,                      // 182
+        u"Häufigkeit der Hauptzahlen"_s,                                                                // 183
+        u"Häufigkeit der Sterne 1 bis %1 (Ziehungen vom %2 bis %3)"_s,                                  // 184
+        u"Häufigkeit der Paare von Hauptzahlen"_s,                                                      // 185
+        u"Hauptzahlen, die aus der vorigen Ziehung wiederkehren"_s,                                     // 186
+        u"Abstände zwischen zwei Erscheinen einer Hauptzahl"_s,                                         // 187
+        u"%1 Ziehungen, Chi-Quadrat %2 bei %3 Freiheitsgraden, p = %4, korrigiert %5"_s,                // 188
+        u"%1 Ziehungen, Chi-Quadrat %2, verglichen mit %3·χ²(%4) + %5·χ²(%6), p = %7, korrigiert %8"_s, // 189
+        u"; p aus %1 mit festem Startwert simulierten Ziehungsreihen"_s,                                // 190
+        u"Urteil: mit reinem Zufall vereinbar."_s,                                                      // 191
+        u"Urteil: für sich allein ungewöhnlich, nach Berücksichtigung aller %1 Prüfungen aber mit reinem Zufall vereinbar."_s, // 192
+        u"Urteil: weicht stärker von reinem Zufall ab, als bei %1 Prüfungen durch Zufall zu erwarten ist."_s, // 193
+        u"Urteil: zu wenige Ziehungen im Zeitraum für diese Prüfung."_s,                                      // 194
+        u"Keine Zahl wird „fällig“. So oft kam eine Hauptzahl in der nächsten Ziehung, nachdem sie so viele Ziehungen gefehlt hatte (reiner Zufall: 10 %):"_s, // 195
+        u"%1 Ziehungen gefehlt: danach %2 von %3 Mal gezogen, %4 %"_s,                       // 196
+        u"Im gewählten Zeitraum liegt keine Ziehung."_s,                                     // 197
+        u"Hauptzahlen: beobachtete Häufigkeit (Balken) und erwartete (Linie, %1 je Zahl)"_s, // 198
+        u"Von %1 bekommen Sie im Mittel %2 zurück (%3 % des Preises)."_s,                    // 199
+        u"Jackpot %1: %2 je Reihe, bei %3 verkauften Reihen (Chance auf mindestens einen Jackpotgewinner: %4 %)"_s, // 200
+        u"Klassen 2 bis 13 zusammen: %1 je Reihe"_s,                                          // 201
+        u"%1: Chance 1 zu %2, %3 % des Gewinnfonds, im Mittel %4 je Gewinner, %5 je Reihe"_s, // 202
+        u"Das sind Mittelwerte über sehr viele Reihen; eine einzelne Reihe gewinnt mit einer Chance von 1 zu %1 überhaupt etwas."_s, // 203
+        u"Die Zahl der verkauften Reihen ist geschätzt: 23,4 Millionen und %1 weitere je %2 Jackpot, nach dem Wachstum nicht gewonnener Jackpots von 2020 bis 2026 in der mitgelieferten britischen Gewinntabelle."_s, // 204
+        u"Vereinigtes Königreich: Eine Reihe kostet £2,50; davon finanzieren 85p den UK Millionaire Maker, £1,65 sind der Einsatz für EuroMillions (Quelle: Spielregeln der britischen National Lottery)."_s, // 205
+        u"Euroraum: Eine Reihe kostet 2,50 €; davon finanzieren 0,30 € die Zusatzverlosung des Landes (My Million, El Millón, M1lhão), 2,20 € sind der Einsatz für EuroMillions (Quelle: Spielregeln der teilnehmenden Lotterien)."_s, // 206
+        u"Die Hälfte des Einsatzes bildet den Gewinnfonds. Davon gehen 50 % an den Jackpot, 40 % an die Klassen 2 bis 13 und 10 % an den Booster-Fonds (Gewinnstruktur der EuroMillions-Regeln seit dem 24. September 2016)."_s, // 207
+        u"Bitte einen Jackpot größer als 0 eingeben."_s,                                 // 208
+        u"Die Zahl der verkauften Reihen muss leer oder eine Zahl größer als 0 sein."_s, // 209
     };
 }

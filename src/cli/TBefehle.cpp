@@ -15,6 +15,8 @@
 #include "cli/TStatistikBefehl.h"
 #include "cli/TSuchBefehl.h"
 #include "cli/TTippsBefehl.h"
+#include "cli/TWertBefehl.h"
+#include "cli/TZufallBefehl.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -57,6 +59,8 @@ TBefehle::TBefehle()
     m_befehle.push_back(std::make_unique<TPruefBefehl>());
     m_befehle.push_back(std::make_unique<TSuchBefehl>());
     m_befehle.push_back(std::make_unique<TAnalyseBefehl>());
+    m_befehle.push_back(std::make_unique<TZufallBefehl>());
+    m_befehle.push_back(std::make_unique<TWertBefehl>());
     m_befehle.push_back(std::make_unique<TAktualisierungsBefehl>());
     m_befehle.push_back(std::make_unique<TImportBefehl>());
     m_befehle.push_back(std::make_unique<TQuotenImportBefehl>());

@@ -12,6 +12,7 @@
 #include "forms/TQtKomponenten.h"
 #include "forms/TQtPorts.h"
 #include "forms/TZKSForm.h"
+#include "forms/TZufallForm.h"
 #include "kern/TKern.h"
 #include "kern/TStart.h"
 #include "output/TAutomat.h"
@@ -21,6 +22,7 @@
 #include "shell/IEinstellungsSpeicher.h"
 #include "shell/TSprachen.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
@@ -77,6 +79,13 @@ TAnwendung::TAnwendung(TKern& kern, IEinstellungsSpeicher& speicher, const TPort
     m_form8 = std::make_unique<TForm8>();
     m_abgabeForm = std::make_unique<TAbgabeForm>();
     m_zksForm = std::make_unique<TZKSForm>();
+    m_zufallForm = std::make_unique<TZufallForm>(kern, m_form1.get());
+    if (QAction* zufall = m_form1->findChild<QAction*>(QStringLiteral("Zufall1")))
+        QObject::connect(zufall, &QAction::triggered, m_zufallForm.get(), [this] {
+            m_zufallForm->show();
+            m_zufallForm->raise();
+            m_zufallForm->activateWindow();
+        });
     ports.ziehungsEingabe = vorgabe(vorgaben.ziehungsEingabe, static_cast<IZiehungsEingabe*>(m_form3.get()));
     ports.zahlenwahl = vorgabe(vorgaben.zahlenwahl, static_cast<IZahlenwahlDialog*>(m_form6.get()));
     ports.scriptDialog = vorgabe(vorgaben.scriptDialog, static_cast<IScriptDialog*>(m_zksForm.get()));
@@ -110,6 +119,6 @@ TAnwendung::~TAnwendung()
 
 QList<QWidget*> TAnwendung::fenster() const
 {
-    return {m_form1.get(), m_form3.get(),      m_form5.get(),  m_form6.get(),
-            m_form8.get(), m_abgabeForm.get(), m_zksForm.get()};
+    return {m_form1.get(), m_form3.get(),      m_form5.get(),   m_form6.get(),
+            m_form8.get(), m_abgabeForm.get(), m_zksForm.get(), m_zufallForm.get()};
 }

@@ -14,6 +14,7 @@ class TForm6;
 class TForm8;
 class TAbgabeForm;
 class TZKSForm;
+class TZufallForm;
 class TErzeugungsFolge;
 class IEinstellungsSpeicher;
 class QWidget;
@@ -35,6 +36,7 @@ public:
     TForm6& form6() { return *m_form6; }
     TAbgabeForm& abgabeForm() { return *m_abgabeForm; }
     TZKSForm& zksForm() { return *m_zksForm; }
+    TZufallForm& zufallForm() { return *m_zufallForm; }
 
     // Every window in the order of creation, as the translation files visit them.
     QList<QWidget*> fenster() const;
@@ -53,6 +55,7 @@ private:
     std::unique_ptr<TForm8> m_form8;
     std::unique_ptr<TAbgabeForm> m_abgabeForm;
     std::unique_ptr<TZKSForm> m_zksForm;
+    std::unique_ptr<TZufallForm> m_zufallForm;
     // Qt's own texts (Yes/No, the file dialogs) in the language of the program's texts.
     std::unique_ptr<QTranslator> m_qtTexte;
     void qtTexteLaden();

@@ -63,6 +63,8 @@ void TForm1::menueBauen()
     eintrag(u"Aktualisieren1"_s, u"&Ziehungsdaten laden"_s, QKeySequence(Qt::CTRL | Qt::Key_A));
     eintrag(u"Berechnen1"_s, u"&Berechnen"_s, QKeySequence(Qt::CTRL | Qt::Key_R));
     eintrag(u"Abgeben1"_s, u"&Abgeben"_s, QKeySequence(Qt::CTRL | Qt::Key_G));
+    eintrag(u"Zufall1"_s, u"Zufall und &Wert einer Reihe…"_s, QKeySequence())
+        ->setStatusTip(u"Prüft die Ziehungen gegen reinen Zufall und zeigt, was eine Reihe im Mittel zurückgibt"_s);
     datei->addSeparator();
     QAction* schliessen = eintrag(u"Schlieen1"_s, u"&Schließen"_s, QKeySequence());
     connect(schliessen, &QAction::triggered, this, &QWidget::close);

@@ -340,8 +340,8 @@ TEST_F(SprachFenster, WindowsInTheOrderOfCreationEachStartingWithItself)
     for (const auto& k : komponenten())
         if (folge.isEmpty() || folge.last() != k->fenster())
             folge.append(k->fenster());
-    EXPECT_EQ(folge,
-              (QStringList{u"Form1"_s, u"Form3"_s, u"Form5"_s, u"Form6"_s, u"Form8"_s, u"AbgabeForm"_s, u"ZKSForm"_s}));
+    EXPECT_EQ(folge, (QStringList{u"Form1"_s, u"Form3"_s, u"Form5"_s, u"Form6"_s, u"Form8"_s, u"AbgabeForm"_s,
+                                  u"ZKSForm"_s, u"ZufallForm"_s}));
     for (const auto& k : komponenten()) {
         if (k->art() == Art::Form) {
             EXPECT_EQ(k->name(), k->fenster());
